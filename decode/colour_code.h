@@ -1,0 +1,54 @@
+#pragma once
+// The twelve band colours and the four lookup tables indexed by them.
+// Texts are UTF-8.
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+// 0..9 are the digit colours in the order of their digit, 10 gold, 11 silver.
+using Colour_Index = std::int16_t;
+
+inline constexpr int colour_count = 12;
+inline constexpr Colour_Index white = 9;
+inline constexpr Colour_Index gold = 10;
+inline constexpr Colour_Index silver = 11;
+
+struct Colour_Info {
+    std::string_view legend_name; // caption in the legend column
+    std::uint32_t rgb;            // swatch colour, 0xRRGGBB
+    int grid_row;                 // row of the swatch grid, 0 at the top
+};
+
+inline constexpr std::array<Colour_Info, colour_count> colour_table{{
+    {"Черный", 0x000000, 9},
+    {"Коричнев.", 0x804040, 8},
+    {"Красный", 0xFF0000, 7},
+    {"Оранжев.", 0xFF8000, 6},
+    {"Желтый", 0xFFFF00, 5},
+    {"Зеленый", 0x00C000, 4},
+    {"Голубой", 0x00C0C0, 3},
+    {"Фиолет.", 0xFF00FF, 2},
+    {"Серый", 0x808080, 1},
+    {"Белый", 0xFFFFFF, 0},
+    {"Золотой", 0xFFC080, 10},
+    {"Серебр.", 0xC0C0C0, 11},
+}};
+
+// Gold and silver have no digit.
+inline constexpr std::array<std::int16_t, 10> Digit_Tab{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+
+// Each entry is the double nearest to its power of ten.
+inline constexpr std::array<double, colour_count> Mult_Tab{1,   10,  1e2, 1e3, 1e4,  1e5,
+                                                           1e6, 1e7, 1e8, 1e9, 1e-1, 1e-2};
+
+// The commas here are part of the text, not a decimal separator.
+inline constexpr std::array<std::string_view, colour_count> Tol_Tab{
+    "20% (M)",  "1% (F)",         "2% (G)",        "-",      "-",       "0,5% (D)", "0,25% (C)",
+    "0,1% (B)", "30% (N); 0,1% ", "+80% -20% (Z)", "5% (J)", "10% (K)",
+};
+
+// The "v" is the Latin letter.
+inline constexpr std::array<std::string_view, colour_count> Volt_Tab{
+    "-", "10v", "20v", "30v", "40v", "50v", "60v", "70v", "80v", "90v", "100v", "200v",
+};

@@ -1,0 +1,19 @@
+#pragma once
+// Conversions between numbers and display texts with a given decimal separator.
+// They never consult the C locale, so the process locale cannot change a result.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace number_text {
+
+// Plain decimal notation rounded to 15 significant digits, trailing fraction zeros and a
+// bare separator dropped, no grouping, no exponent. Zero is "0".
+std::string format(double value, std::string_view decimal_separator);
+
+// Reads what format() writes, and digit strings with leading zeros such as "05".
+// Anything else is nullopt.
+std::optional<double> parse(std::string_view text, std::string_view decimal_separator);
+
+} // namespace number_text

@@ -1,0 +1,4 @@
+// Compiled only by the test that proves the decoder core has no Qt on its include path.
+#include <QString>
+
+QString probe() { return {}; }
