@@ -1,0 +1,26 @@
+// Starts the toolkit with the main window and hands control to its event loop.
+
+#include "fonts.h"
+#include "main_window.h"
+#include "program_icon.h"
+#include "startup_guard.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    if (!startup_guard::display_configured()) {
+        return 1;
+    }
+    startup_guard::begin();
+    QApplication app(argc, argv);
+    startup_guard::end();
+
+    QApplication::setApplicationName("colour-bands");
+    QApplication::setWindowIcon(program_icon());
+    install_font_substitutions();
+
+    auto* window = new Main_Window;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    return QApplication::exec();
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QIcon>
+
+// The window's and the program's icon, in its 32 and 16 pixel images.
+QIcon program_icon();

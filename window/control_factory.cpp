@@ -1,0 +1,168 @@
+#include "control_factory.h"
+
+#include "click_label.h"
+#include "fonts.h"
+#include "form_layout.h"
+#include "output_box.h"
+#include "shape_box.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+namespace {
+
+constexpr std::uint32_t window_back = 0x004040;
+
+QColor colour_of(std::uint32_t value) {
+    if (value == colour::workspace) {
+        return QGuiApplication::palette().color(QPalette::Dark);
+    }
+    return QColor::fromRgb(static_cast<QRgb>(value));
+}
+
+Qt::Alignment horizontal(Align align) {
+    switch (align) {
+    case Align::centre:
+        return Qt::AlignHCenter;
+    case Align::right:
+        return Qt::AlignRight;
+    case Align::left:
+        break;
+    }
+    return Qt::AlignLeft;
+}
+
+QRect geometry_of(const Control_Row& row) {
+    return twips_to_pixels(row.left, row.top, row.width, row.height);
+}
+
+QString qstring(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void set_colours(QWidget* widget, const Control_Row& row, QPalette::ColorRole back_role) {
+    QPalette pal = widget->palette();
+    if (row.back != colour::none) {
+        pal.setColor(back_role, colour_of(row.back));
+        if (back_role == QPalette::Window) {
+            // Buttons fill their background from the Button role.
+            pal.setColor(QPalette::Button, colour_of(row.back));
+            widget->setAutoFillBackground(true);
+        }
+    }
+    if (row.fore != colour::none) {
+        pal.setColor(QPalette::WindowText, colour_of(row.fore));
+        pal.setColor(QPalette::ButtonText, colour_of(row.fore));
+    }
+    widget->setPalette(pal);
+}
+
+QWidget* make_label(const Control_Row& row, QWidget* container) {
+    QLabel* label =
+        row.kind == Control_Kind::click_label ? new Click_Label(container) : new QLabel(container);
+    label->setGeometry(geometry_of(row));
+    if (row.border) {
+        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        label->setLineWidth(1);
+    }
+    label->setAlignment(horizontal(row.align) | Qt::AlignTop);
+    set_colours(label, row, QPalette::Window);
+    if (!row.caption.empty()) {
+        const QFont font = font_for(row.font);
+        const QString caption = qstring(row.caption);
+        label->setFont(fitted_font(font, caption, label->contentsRect().width()));
+        label->setText(caption);
+    }
+    return label;
+}
+
+QWidget* make_option(const Control_Row& row, QWidget* container) {
+    auto* option = new QRadioButton(container);
+    option->setGeometry(geometry_of(row));
+    set_colours(option, row, QPalette::Window);
+    const QString caption = qstring(row.caption);
+    option->setText(caption);
+    option->setChecked(row.selected);
+    QStyleOptionButton style_option;
+    style_option.initFrom(option);
+    const int room = option->style()
+                         ->subElementRect(QStyle::SE_RadioButtonContents, &style_option, option)
+                         .width();
+    option->setFont(fitted_font(font_for(row.font), caption, room));
+    return option;
+}
+
+QWidget* make_frame(const Control_Row& row, QWidget* container) {
+    auto* frame = new QFrame(container);
+    frame->setGeometry(geometry_of(row));
+    frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+    frame->setLineWidth(1);
+    set_colours(frame, row, QPalette::Window);
+    return frame;
+}
+
+QWidget* make_text_box(const Control_Row& row, QWidget* container) {
+    auto* box = new Output_Box(container);
+    box->setGeometry(geometry_of(row));
+    box->setAlignment(horizontal(row.align) | Qt::AlignVCenter);
+    set_colours(box, row, QPalette::Base);
+    return box;
+}
+
+QWidget* make_button(const Control_Row& row, QWidget* container) {
+    auto* button = new QPushButton(container);
+    button->setGeometry(geometry_of(row));
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    const QString caption = qstring(row.caption);
+    button->setText(caption);
+    button->setFont(font_for(row.font));
+    return button;
+}
+
+QWidget* make_shape(const Control_Row& row, QWidget* container) {
+    std::optional<QColor> fill;
+    if (row.back != colour::none) {
+        fill = colour_of(row.back);
+    }
+    auto* shape = new Shape_Box(container, colour_of(row.fore), fill);
+    shape->setGeometry(geometry_of(row));
+    return shape;
+}
+
+} // namespace
+
+void style_window(QWidget* window) {
+    QPalette pal = window->palette();
+    pal.setColor(QPalette::Window, colour_of(window_back));
+    window->setPalette(pal);
+    window->setAutoFillBackground(true);
+    window->setFont(font_for(Font_Role::window));
+}
+
+QWidget* make_control(const Control_Row& row, QWidget* container) {
+    using Maker = QWidget* (*)(const Control_Row&, QWidget*);
+    static constexpr Maker makers[] = {
+        /* label       */ make_label,
+        /* click_label */ make_label,
+        /* text_box    */ make_text_box,
+        /* option      */ make_option,
+        /* frame       */ make_frame,
+        /* shape       */ make_shape,
+        /* button      */ make_button,
+    };
+    QWidget* widget = makers[static_cast<int>(row.kind)](row, container);
+    widget->setObjectName(QString::fromStdString(row.name));
+    if (!row.accessible_name.empty()) {
+        widget->setAccessibleName(QString::fromStdString(row.accessible_name));
+    }
+    if (!row.shown) {
+        widget->setVisible(false);
+    }
+    return widget;
+}

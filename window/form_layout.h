@@ -1,0 +1,59 @@
+#pragma once
+// Every control of the main window as data: one row per control, in twips.
+// The window is built from these rows by one loop.
+
+#include "fonts.h"
+
+#include <QRect>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+enum class Control_Kind { label, click_label, text_box, option, frame, shape, button };
+enum class Align { left, centre, right };
+
+// Colours are 0xRRGGBB or one of these platform colours.
+namespace colour {
+inline constexpr std::uint32_t none = 0xFF000000;      // not set: the toolkit's default
+inline constexpr std::uint32_t workspace = 0xFF000001; // application workspace
+} // namespace colour
+
+struct Control_Row {
+    std::string name; // objectName
+    Control_Kind kind;
+    std::string container; // empty: the window itself
+    int left, top, width, height;
+    std::string_view caption;
+    std::uint32_t back; // background; fill for shapes
+    std::uint32_t fore; // text colour; border for shapes
+    Font_Role font;
+    Align align;
+    bool border; // labels: a fixed single border
+    bool shown;  // at creation
+    bool selected;
+    std::string accessible_name; // empty: the caption
+};
+
+inline constexpr int twips_per_pixel = 15;
+inline constexpr int client_width_twips = 6615;
+inline constexpr int client_height_twips = 6105;
+
+// Device-independent pixels of a rectangle given in twips; edges are rounded, so
+// controls that meet in twips meet in pixels.
+QRect twips_to_pixels(int left, int top, int width, int height);
+
+const std::vector<Control_Row>& window_controls();
+
+// Names from the front-most control to the back-most, windowed controls first: they are
+// always in front of labels and shapes.
+const std::vector<std::string>& stacking_front_to_back();
+
+// Tab order of the controls that take the keyboard focus.
+const std::vector<std::string>& tab_order();
+
+// "L3_10" and the like.
+std::string swatch_name(int band, int index);
+std::string band_bar_name(int band);
+// Accessible name of a swatch or of a band bar showing that colour: "Полоса 1: Красный".
+std::string band_colour_name(int band, int index);

@@ -1,0 +1,21 @@
+#pragma once
+// A read-only, single-line output box whose text is never clipped: a text wider than the
+// box is drawn condensed until it fits.
+
+#include <QLineEdit>
+
+class Output_Box : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit Output_Box(QWidget* parent);
+
+    void show_text(const QString& text);
+    // Pixels available to the text inside the box.
+    int text_room() const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QFont nominal_font_;
+};

@@ -1,0 +1,17 @@
+// Clicking a colour swatch: the band's bar takes the swatch's colour, the band takes the
+// swatch's colour index, and every output is recomputed.
+
+#include "click_label.h"
+#include "form_layout.h"
+#include "main_window.h"
+#include "toolkit.h"
+
+#include <QLabel>
+
+void Main_Window::Swatch_Click(int band, Colour_Index index) {
+    // The bar copies the swatch as it is shown; the index is the swatch's own constant.
+    toolkit::set_back_colour(bar(band), toolkit::back_colour(swatch_at(band, index)));
+    Band_Sel[static_cast<std::size_t>(band - 1)] = index;
+    bar(band)->setAccessibleName(QString::fromStdString(band_colour_name(band, index)));
+    Tabl();
+}

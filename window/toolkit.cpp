@@ -1,0 +1,46 @@
+#include "toolkit.h"
+
+#include "output_box.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace toolkit {
+
+void show(QWidget* control, bool visible) {
+    control->setVisible(visible);
+}
+
+QRgb back_colour(const QLabel* label) {
+    return label->palette().color(QPalette::Window).rgb();
+}
+
+void set_back_colour(QLabel* label, QRgb colour) {
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::Window, QColor::fromRgb(colour));
+    label->setPalette(pal);
+}
+
+void set_text(QLineEdit* box, std::string_view text) {
+    const QString qtext = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    if (auto* fitted = qobject_cast<Output_Box*>(box)) {
+        fitted->show_text(qtext);
+    } else {
+        box->setText(qtext);
+    }
+}
+
+bool value(const QRadioButton* option) {
+    return option->isChecked();
+}
+
+void select(QRadioButton* option) {
+    option->setChecked(true);
+}
+
+void unload(QWidget* window) {
+    window->close();
+}
+
+} // namespace toolkit

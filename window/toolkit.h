@@ -1,0 +1,34 @@
+#pragma once
+// The few window operations the handlers use. Everything the program does to its controls
+// after they are built goes through here, so the handlers read like the behaviour they
+// implement and never touch Qt details.
+
+#include <QRgb>
+#include <string_view>
+
+class QWidget;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+
+namespace toolkit {
+
+// A hidden control is not drawn and takes no clicks; its colour, text and value are kept.
+void show(QWidget* control, bool visible);
+
+QRgb back_colour(const QLabel* label);
+void set_back_colour(QLabel* label, QRgb colour);
+
+// Output boxes are read-only; this is the only way their text changes. Text is UTF-8.
+void set_text(QLineEdit* box, std::string_view text);
+
+bool value(const QRadioButton* option);
+
+// Selects the option and deselects the others of its group. When it was not selected
+// before, its click handler runs before this returns.
+void select(QRadioButton* option);
+
+// Closes the window; it is the only one, so the program ends.
+void unload(QWidget* window);
+
+} // namespace toolkit
