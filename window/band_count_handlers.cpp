@@ -14,15 +14,20 @@ void Main_Window::show_swatches(int band, int first, int last, bool visible) {
     }
 }
 
+// Three and five bands set the same controls, each the other way round.
+void Main_Window::show_bands_4_and_5(bool visible) {
+    toolkit::show(swatch_at(3, gold), !visible);
+    toolkit::show(swatch_at(3, silver), !visible);
+    toolkit::show(Lab_5, visible);
+    toolkit::show(Lab_4, visible);
+    toolkit::show(bar(5), visible);
+    show_swatches(5, 0, silver, visible);
+    toolkit::show(bar(4), visible);
+    show_swatches(4, 0, silver, visible);
+}
+
 void Main_Window::L3_En_Click() {
-    toolkit::show(swatch_at(3, gold), true);
-    toolkit::show(swatch_at(3, silver), true);
-    toolkit::show(Lab_5, false);
-    toolkit::show(Lab_4, false);
-    toolkit::show(bar(5), false);
-    show_swatches(5, 0, silver, false);
-    toolkit::show(bar(4), false);
-    show_swatches(4, 0, silver, false);
+    show_bands_4_and_5(false);
     Tabl();
 }
 
@@ -46,13 +51,6 @@ void Main_Window::L4_En_Click() {
 }
 
 void Main_Window::L5_En_Click() {
-    toolkit::show(swatch_at(3, gold), false);
-    toolkit::show(swatch_at(3, silver), false);
-    toolkit::show(Lab_5, true);
-    toolkit::show(Lab_4, true);
-    toolkit::show(bar(5), true);
-    show_swatches(5, 0, silver, true);
-    toolkit::show(bar(4), true);
-    show_swatches(4, 0, silver, true);
+    show_bands_4_and_5(true);
     Tabl();
 }

@@ -54,6 +54,7 @@ private:
         return swatch[static_cast<std::size_t>(band - 1)][static_cast<std::size_t>(index)];
     }
     void show_swatches(int band, int first, int last, bool visible);
+    void show_bands_4_and_5(bool visible);
     void show_column_4_for_resistance_or_capacitance();
 
     QHash<QString, QWidget*> by_name_;
