@@ -1,5 +1,6 @@
 #include "number_text.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -63,10 +64,20 @@ std::string format(double value, std::string_view decimal_separator) {
 }
 
 std::optional<double> parse(std::string_view text, std::string_view decimal_separator) {
-    std::string plain(text);
-    if (!decimal_separator.empty()) {
-        if (const auto at = plain.find(decimal_separator); at != std::string::npos) {
-            plain.replace(at, decimal_separator.size(), ".");
+    // Only an optional minus, digits and one separator between digits: from_chars alone would
+    // also take "inf", "nan" and a '.' that is not the separator.
+    const auto at =
+        decimal_separator.empty() ? std::string_view::npos : text.find(decimal_separator);
+    std::string plain(text.substr(0, at));
+    if (at != std::string_view::npos) {
+        plain += '.';
+        plain += text.substr(at + decimal_separator.size());
+    }
+    const std::size_t sign = plain.starts_with('-') ? 1 : 0;
+    for (std::size_t i = sign; i < plain.size(); ++i) {
+        const bool separator_between_digits = i == at && i > sign && i + 1 < plain.size();
+        if (!std::isdigit(static_cast<unsigned char>(plain[i])) && !separator_between_digits) {
+            return std::nullopt;
         }
     }
     double value = 0;
