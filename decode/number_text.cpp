@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <system_error>
 
 namespace number_text {
@@ -19,46 +20,53 @@ std::string format(double value, std::string_view decimal_separator) {
     if (value == 0) {
         return "0";
     }
-    // to_chars rounds correctly and is independent of the locale: "-d.dddddddddddddde+XX".
+    // The shortest text that reads back as the value is already its 15-digit rounding when it
+    // has at most 15 digits; only longer ones need the slower rounding to a precision.
     char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific,
-                                   significant_digits - 1);
-    const std::string_view sci(buf, static_cast<std::size_t>(res.ptr - buf));
-
-    const bool negative = sci.front() == '-';
-    const std::size_t e_pos = sci.find('e');
-    std::string digits;
-    for (char c : sci.substr(negative ? 1 : 0, e_pos - (negative ? 1 : 0))) {
-        if (c != '.') {
-            digits += c;
+    auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
+    const bool negative = buf[0] == '-';
+    const char* first = buf + (negative ? 1 : 0);
+    auto e_pos = static_cast<const char*>(
+        std::memchr(first, 'e', static_cast<std::size_t>(res.ptr - first)));
+    if (e_pos - first > significant_digits + 1) {
+        res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific,
+                            significant_digits - 1);
+        e_pos = static_cast<const char*>(
+            std::memchr(first, 'e', static_cast<std::size_t>(res.ptr - first)));
+    }
+    char digits[significant_digits + 1];
+    int n = 0;
+    for (const char* p = first; p != e_pos; ++p) {
+        if (*p != '.') {
+            digits[n++] = *p;
         }
     }
+    while (n > 1 && digits[n - 1] == '0') {
+        --n;
+    }
+    const char* exp_first = e_pos + 1 + (e_pos[1] == '+' ? 1 : 0);
     int exponent = 0;
-    std::string_view exp_text = sci.substr(e_pos + 1);
-    if (exp_text.front() == '+') {
-        exp_text.remove_prefix(1);
-    }
-    std::from_chars(exp_text.data(), exp_text.data() + exp_text.size(), exponent);
-
-    while (digits.size() > 1 && digits.back() == '0') {
-        digits.pop_back();
-    }
+    std::from_chars(exp_first, res.ptr, exponent);
     const int int_digits = exponent + 1; // digits before the separator
-    const int n = static_cast<int>(digits.size());
 
-    std::string out = negative ? "-" : "";
+    std::string out;
+    out.reserve(static_cast<std::size_t>(n + std::abs(exponent) + 2) + decimal_separator.size());
+    if (negative) {
+        out += '-';
+    }
+    const auto count = [](int c) { return static_cast<std::size_t>(c); };
     if (int_digits <= 0) {
         out += '0';
         out += decimal_separator;
-        out.append(static_cast<std::size_t>(-int_digits), '0');
-        out += digits;
+        out.append(count(-int_digits), '0');
+        out.append(digits, count(n));
     } else if (int_digits >= n) {
-        out += digits;
-        out.append(static_cast<std::size_t>(int_digits - n), '0');
+        out.append(digits, count(n));
+        out.append(count(int_digits - n), '0');
     } else {
-        out.append(digits, 0, static_cast<std::size_t>(int_digits));
+        out.append(digits, count(int_digits));
         out += decimal_separator;
-        out.append(digits, static_cast<std::size_t>(int_digits));
+        out.append(digits + int_digits, count(n - int_digits));
     }
     return out;
 }
