@@ -134,7 +134,12 @@ QRect twips_to_pixels(int left, int top, int width, int height) {
 }
 
 std::string swatch_name(int band, int index) {
-    return "L" + std::to_string(band) + "_" + std::to_string(index);
+    // Appended piece by piece: GCC 12's -Wrestrict misreads "L" + std::to_string() at -O2.
+    std::string name = "L";
+    name += std::to_string(band);
+    name += '_';
+    name += std::to_string(index);
+    return name;
 }
 
 std::string band_bar_name(int band) {
