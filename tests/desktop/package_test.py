@@ -1,0 +1,81 @@
+#!/usr/bin/python3
+"""CPack makes a Debian package of the build: named and versioned after the project, with
+its library dependencies, holding the program and its desktop files under /usr; the
+program taken out of it with dpkg-deb starts on an X server and ends with status 0."""
+
+import os
+import subprocess
+import unittest
+
+import harness
+from install_test import APP_ID, project_version
+from program import Running_Program
+from x_session import poll
+
+CONTENTS = [
+    "./usr/bin/colour-bands",
+    f"./usr/share/applications/{APP_ID}.desktop",
+    f"./usr/share/icons/hicolor/16x16/apps/{APP_ID}.png",
+    f"./usr/share/icons/hicolor/32x32/apps/{APP_ID}.png",
+    f"./usr/share/metainfo/{APP_ID}.metainfo.xml",
+]
+
+
+def deb_field(deb, name):
+    return subprocess.run(["dpkg-deb", "-f", deb, name], capture_output=True, text=True,
+                          check=True).stdout.strip()
+
+
+class Debian_Package(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        out = harness.session.log_path("package")
+        made = subprocess.run(["cpack", "-G", "DEB", "--config",
+                               os.path.join(harness.args.build_dir, "CPackConfig.cmake"),
+                               "-B", out], capture_output=True, text=True)
+        assert made.returncode == 0, made.stdout + made.stderr
+        debs = [name for name in os.listdir(out) if name.endswith(".deb")]
+        assert len(debs) == 1, debs
+        cls.deb = os.path.join(out, debs[0])
+
+    def test_the_package_is_named_and_versioned_after_the_project_with_its_dependencies(self):
+        version = project_version(harness.args.build_dir)
+        arch = subprocess.run(["dpkg", "--print-architecture"], capture_output=True,
+                              text=True, check=True).stdout.strip()
+        self.assertEqual(os.path.basename(self.deb), f"colour-bands_{version}_{arch}.deb")
+        self.assertEqual(deb_field(self.deb, "Package"), "colour-bands")
+        self.assertEqual(deb_field(self.deb, "Version"), version)
+        self.assertEqual(deb_field(self.deb, "Architecture"), arch)
+        self.assertTrue(deb_field(self.deb, "Maintainer"))
+        self.assertTrue(deb_field(self.deb, "Description"))
+        depends = [d.split()[0] for d in deb_field(self.deb, "Depends").split(", ")]
+        for needed in ("libc6", "libqt6core6", "libqt6gui6", "libqt6widgets6",
+                       "qt6-qpa-plugins"):
+            self.assertIn(needed, depends)
+
+    def test_the_package_holds_the_program_and_its_desktop_files_under_usr(self):
+        listing = subprocess.run(["dpkg-deb", "-c", self.deb], capture_output=True, text=True,
+                                 check=True).stdout.splitlines()
+        files = {line.split()[-1]: line.split()[0] for line in listing
+                 if not line.startswith("d")}
+        self.assertEqual(sorted(files), sorted(CONTENTS))
+        self.assertEqual(files["./usr/bin/colour-bands"], "-rwxr-xr-x")
+
+    def test_the_program_taken_out_of_the_package_starts_and_ends_with_status_0(self):
+        root = harness.session.log_path("extracted")
+        subprocess.run(["dpkg-deb", "-x", self.deb, root], check=True)
+        program_path = os.path.join(root, "usr/bin/colour-bands")
+        kind = subprocess.run(["file", "-b", program_path], capture_output=True, text=True,
+                              check=True).stdout
+        self.assertIn("ELF", kind)
+        self.assertIn("stripped", kind.replace("not stripped", ""))
+        program = Running_Program(harness.session, program_path, LANG="ru_RU.UTF-8")
+        self.assertEqual(program.size, (441, 407))
+        poll("the first decoded values", lambda: program.outputs()["R_Full"] == (
+            "999000 МОм", True))
+        program.click("Exit_Btn")
+        self.assertEqual(program.wait_exit(), 0, program.output())
+
+
+if __name__ == "__main__":
+    harness.run(extra_tools=["cpack", "dpkg-deb", "dpkg-shlibdeps", "file"])
