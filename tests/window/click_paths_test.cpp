@@ -1,0 +1,420 @@
+// Clicks on swatches, band-count options and element-kind options, each a real mouse click
+// on the shown window: which controls show afterwards, which options are selected, what
+// each band holds and how each bar is painted. Numbers below use a decimal comma.
+
+#include "expected_ui.h"
+#include "window_driver.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QWindow>
+#include <gtest/gtest.h>
+#include <map>
+#include <set>
+
+namespace {
+
+using Sel = std::array<Colour_Index, 5>;
+constexpr auto R = Elem_Kind::resistance;
+constexpr auto C = Elem_Kind::capacitance;
+constexpr auto L = Elem_Kind::inductance;
+
+const char* kind_option(Elem_Kind kind) {
+    return kind == R ? "Op_R" : kind == C ? "Op_C" : "Op_G";
+}
+
+// Everything a click could change, to compare before and after.
+struct Snapshot {
+    std::map<QString, bool> shown;
+    std::map<QString, bool> selected;
+    std::map<QString, QString> texts;
+    std::array<QRgb, 5> bars{};
+    Sel selections{};
+    bool operator==(const Snapshot&) const = default;
+};
+
+class Clicks : public ::testing::Test {
+protected:
+    Window_Driver ui;
+
+    void click_all(const QStringList& names) {
+        for (const QString& name : names) {
+            ASSERT_TRUE(ui.shown(name)) << name.toStdString() << " should be clickable";
+            ui.click(name);
+        }
+    }
+
+    // The selected options and the visibility of every control match the state.
+    void expect_state(Elem_Kind kind, int bands, const std::string& how) {
+        const QString state = expected::describe(kind, bands);
+        for (Elem_Kind k : {R, C, L}) {
+            EXPECT_EQ(ui.selected(kind_option(k)), k == kind) << kind_option(k) << " after " << how;
+        }
+        for (int n = 3; n <= 5; ++n) {
+            EXPECT_EQ(ui.selected(QStringLiteral("L%1_En").arg(n)), n == bands)
+                << "L" << n << "_En after " << how;
+        }
+        for (const auto& [name, shown] : expected::visibility(expected::row(kind, bands))) {
+            EXPECT_EQ(ui.shown(name), shown)
+                << name.toStdString() << " in " << state.toStdString() << " after " << how;
+        }
+    }
+
+    // Band selections, and each bar in the colour of its selection.
+    void expect_bands(const Sel& selections) {
+        EXPECT_EQ(ui.window().band_selections(), selections);
+        for (int band = 1; band <= 5; ++band) {
+            const auto index = static_cast<std::size_t>(selections[band - 1]);
+            EXPECT_EQ(hex(ui.bar_colour(band)), hex(expected::index_colour[index]))
+                << "Line" << band;
+        }
+    }
+
+    void expect_texts(const char* result, const char* result2, const char* r_full,
+                      const char* result3, const char* result4) {
+        EXPECT_EQ(ui.text("Result"), QString::fromUtf8(result));
+        EXPECT_EQ(ui.text("Result2"), QString::fromUtf8(result2));
+        EXPECT_EQ(ui.text("R_Full"), QString::fromUtf8(r_full));
+        EXPECT_EQ(ui.text("Result3"), QString::fromUtf8(result3));
+        EXPECT_EQ(ui.text("Result4"), QString::fromUtf8(result4));
+    }
+
+    Snapshot snapshot() const {
+        Snapshot s;
+        for (const auto& [name, unused] : expected::visibility(expected::reachable_states[0])) {
+            s.shown[name] = ui.shown(name);
+        }
+        for (const char* option : {"Op_R", "Op_C", "Op_G", "L3_En", "L4_En", "L5_En"}) {
+            s.selected[option] = ui.selected(option);
+        }
+        for (const char* box : {"Result", "Ed_Izm", "Result2", "R_Full", "Result3", "Result4"}) {
+            s.texts[box] = ui.text(box);
+        }
+        for (int band = 1; band <= 5; ++band) {
+            s.bars[static_cast<std::size_t>(band - 1)] = ui.bar_colour(band);
+        }
+        s.selections = ui.window().band_selections();
+        return s;
+    }
+};
+
+struct Path {
+    const char* name;
+    QStringList clicks;
+    Elem_Kind kind;
+    int bands;
+};
+
+// Every reachable state, each by several routes: from each band count, through inductance
+// and back, and by clicking an option that is already selected.
+// clang-format off
+const Path paths[] = {
+    {"Start",                      {},                                   R, 5},
+    {"ThreeThenFive",              {"L3_En", "L5_En"},                   R, 5},
+    {"FourThenFive",               {"L4_En", "L5_En"},                   R, 5},
+    {"InductorThenResistorFive",   {"Op_G", "Op_R", "L5_En"},            R, 5},
+    {"Four",                       {"L4_En"},                            R, 4},
+    {"ThreeThenFour",              {"L3_En", "L4_En"},                   R, 4},
+    {"InductorThenResistor",       {"Op_G", "Op_R"},                     R, 4},
+    {"CapacitorThreeInductorBack", {"Op_C", "L3_En", "Op_G", "Op_R"},    R, 4},
+    {"Three",                      {"L3_En"},                            R, 3},
+    {"FourThenThree",              {"L4_En", "L3_En"},                   R, 3},
+    {"InductorThreeThenResistor",  {"Op_G", "L3_En", "Op_R"},            R, 3},
+    {"CapacitorThreeThenResistor", {"Op_C", "L3_En", "Op_R"},            R, 3},
+    {"Capacitor",                  {"Op_C"},                             C, 5},
+    {"ThreeCapacitorFive",         {"L3_En", "Op_C", "L5_En"},           C, 5},
+    {"InductorCapacitorFive",      {"Op_G", "Op_C", "L5_En"},            C, 5},
+    {"FourThenCapacitor",          {"L4_En", "Op_C"},                    C, 4},
+    {"CapacitorThenFour",          {"Op_C", "L4_En"},                    C, 4},
+    {"InductorThenCapacitor",      {"Op_G", "Op_C"},                     C, 4},
+    {"CapacitorThreeThenFour",     {"Op_C", "L3_En", "L4_En"},           C, 4},
+    {"ThreeThenCapacitor",         {"L3_En", "Op_C"},                    C, 3},
+    {"CapacitorThenThree",         {"Op_C", "L3_En"},                    C, 3},
+    {"InductorThreeCapacitor",     {"Op_G", "L3_En", "Op_C"},            C, 3},
+    {"Inductor",                   {"Op_G"},                             L, 4},
+    {"ThreeThenInductor",          {"L3_En", "Op_G"},                    L, 4},
+    {"FourThenInductor",           {"L4_En", "Op_G"},                    L, 4},
+    {"CapacitorThenInductor",      {"Op_C", "Op_G"},                     L, 4},
+    {"CapacitorThreeInductor",     {"Op_C", "L3_En", "Op_G"},            L, 4},
+    {"InductorThreeThenFour",      {"Op_G", "L3_En", "L4_En"},           L, 4},
+    {"InductorThree",              {"Op_G", "L3_En"},                    L, 3},
+    {"ThreeInductorThree",         {"L3_En", "Op_G", "L3_En"},           L, 3},
+    {"InductorThreeInductorAgain", {"Op_G", "L3_En", "Op_G"},            L, 3},
+    {"CapacitorInductorThree",     {"Op_C", "Op_G", "L3_En"},            L, 3},
+};
+// clang-format on
+
+void PrintTo(const Path& path, std::ostream* os) {
+    *os << path.name;
+}
+
+class Reaching_States : public Clicks, public ::testing::WithParamInterface<Path> {};
+
+TEST_P(Reaching_States, ShowsExactlyTheControlsOfTheState) {
+    const Path& path = GetParam();
+    click_all(path.clicks);
+    expect_state(path.kind, path.bands, path.clicks.join(' ').toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, Reaching_States, ::testing::ValuesIn(paths),
+                         [](const ::testing::TestParamInfo<Path>& param_info) {
+                             return std::string(param_info.param.name);
+                         });
+
+TEST_F(Clicks, EveryStateIsReachedBySeveralPaths) {
+    std::map<int, int> routes;
+    for (const Path& path : paths) {
+        ++routes[expected::row_number(path.kind, path.bands)];
+    }
+    for (int row = 0; row < 8; ++row) {
+        EXPECT_GE(routes[row], 3) << "state " << row;
+    }
+}
+
+TEST_F(Clicks, SwatchPaintsItsBarAndStoresItsIndex) {
+    click_all({"L1_4", "L2_7", "L3_6", "L4_10", "L5_1"});
+    expect_bands({4, 7, 6, 10, 1});
+    // Five bands: digits 4, 7, 6, multiplier gold, tolerance brown.
+    expect_texts("476", "0,1", "47,6 Ом", "1% (F)", "");
+    // The same swatch again paints and stores the same.
+    click_all({"L3_6"});
+    expect_bands({4, 7, 6, 10, 1});
+}
+
+TEST_F(Clicks, RedBandFiveSurvivesThreeBandsAndComesBack) {
+    click_all({"L5_2", "L3_En"});
+    expect_state(R, 3, "L5_2 L3_En");
+    EXPECT_FALSE(ui.shown("Line5"));
+    expect_bands({9, 9, 9, 9, 2});
+    click_all({"L5_En"});
+    expect_state(R, 5, "L5_2 L3_En L5_En");
+    expect_bands({9, 9, 9, 9, 2});
+    EXPECT_EQ(hex(ui.picture().pixel(359, 72)), "#FF0000") << "Line5 is painted red again";
+}
+
+TEST_F(Clicks, FiveThreeFiveRestoresTheStartVisibilityWithBarsFourAndFiveKept) {
+    click_all({"L4_3", "L5_6", "L3_En", "L5_En"});
+    expect_state(R, 5, "L4_3 L5_6 L3_En L5_En");
+    expect_bands({9, 9, 9, 3, 6});
+}
+
+TEST_F(Clicks, GoldBandThreeStaysGoldInFiveBandsAndShowsAQuestionMark) {
+    click_all({"L4_En", "L3_10"});
+    expect_bands({9, 9, 10, 9, 9});
+    expect_texts("99", "0,1", "9,9 Ом", "+80% -20% (Z)", "");
+    click_all({"L5_En"});
+    expect_state(R, 5, "L4_En L3_10 L5_En");
+    expect_bands({9, 9, 10, 9, 9});
+    // Band 3 is a digit band here; gold has no digit.
+    expect_texts("99?", "1000000000", "?", "+80% -20% (Z)", "");
+    EXPECT_EQ(ui.text("Ed_Izm"), "Ом");
+}
+
+TEST_F(Clicks, SilverBandThreeReachesFiveBandResistanceThroughTheCapacitor) {
+    click_all({"L3_En", "L3_11", "Op_C", "L5_En"});
+    expect_state(C, 5, "L3_En L3_11 Op_C L5_En");
+    // Capacitor, five bands: silver is band 3's multiplier; white band 5 is 90 volts.
+    expect_texts("99", "0,01", "0,99 пФ", "+80% -20% (Z)", "90v");
+    click_all({"Op_R"});
+    expect_state(R, 5, "L3_En L3_11 Op_C L5_En Op_R");
+    expect_bands({9, 9, 11, 9, 9});
+    // The hidden voltage box keeps its last text.
+    expect_texts("99?", "1000000000", "?", "+80% -20% (Z)", "90v");
+}
+
+TEST_F(Clicks, InductorFromFiveWhiteBandsTakesFourBandsAndAGoldFourth) {
+    click_all({"Op_G"});
+    expect_state(L, 4, "Op_G");
+    expect_bands({9, 9, 9, 10, 9});
+    EXPECT_EQ(ui.text("Ed_Izm"), "мкГн");
+    expect_texts("99", "1000000000", "99000 Гн", "5% (J)", "");
+    EXPECT_EQ(hex(ui.picture().pixel(328, 72)), "#FFC080") << "Line4 is painted gold";
+}
+
+TEST_F(Clicks, InductorSetsABrownFourthBandToGold) {
+    click_all({"L4_En", "L4_1"});
+    expect_bands({9, 9, 9, 1, 9});
+    click_all({"Op_G"});
+    expect_state(L, 4, "L4_En L4_1 Op_G");
+    expect_bands({9, 9, 9, 10, 9});
+}
+
+TEST_F(Clicks, SilverFourthBandOfAnInductorStaysWhenResistanceIsChosen) {
+    click_all({"Op_G", "L4_11"});
+    expect_bands({9, 9, 9, 11, 9});
+    click_all({"Op_R"});
+    expect_state(R, 4, "Op_G L4_11 Op_R");
+    expect_bands({9, 9, 9, 11, 9});
+    EXPECT_FALSE(ui.selected("L5_En"));
+}
+
+TEST_F(Clicks, InductorThreeThenFourShowsBarFourInItsEarlierColour) {
+    click_all({"Op_G", "L4_11", "L3_En"});
+    expect_state(L, 3, "Op_G L4_11 L3_En");
+    click_all({"L4_En"});
+    expect_state(L, 4, "Op_G L4_11 L3_En L4_En");
+    expect_bands({9, 9, 9, 11, 9});
+}
+
+TEST_F(Clicks, InductorThreeThenCapacitorKeepsThreeBandsAndShowsTheVoltage) {
+    click_all({"Op_G", "L3_En", "Op_C"});
+    expect_state(C, 3, "Op_G L3_En Op_C");
+    EXPECT_EQ(ui.text("Result4"), "500v");
+}
+
+TEST_F(Clicks, BandFiveComesBackAfterInductorResistorAndFiveBands) {
+    click_all({"L5_3", "Op_G", "Op_R", "L5_En"});
+    expect_state(R, 5, "L5_3 Op_G Op_R L5_En");
+    expect_bands({9, 9, 9, 10, 3});
+}
+
+TEST_F(Clicks, SwitchingBetweenResistorAndCapacitorChangesOnlyTheVoltageFieldAndTexts) {
+    click_all({"L4_En", "L1_4", "L2_7", "L3_2", "L4_10"});
+    Snapshot before = snapshot();
+    click_all({"Op_C"});
+    Snapshot as_capacitor = snapshot();
+    EXPECT_TRUE(as_capacitor.shown["Result4"]);
+    EXPECT_TRUE(as_capacitor.shown["Result4_Txt"]);
+    EXPECT_EQ(as_capacitor.texts["R_Full"], "4700 пФ");
+    EXPECT_EQ(as_capacitor.texts["Result4"], "50v");
+    click_all({"Op_R"});
+    Snapshot after = snapshot();
+    EXPECT_EQ(after.texts["Result4"], "50v") << "kept, though hidden";
+    for (Snapshot* s : {&before, &as_capacitor, &after}) {
+        s->shown.erase("Result4");
+        s->shown.erase("Result4_Txt");
+        s->selected.erase("Op_R");
+        s->selected.erase("Op_C");
+        s->texts.clear();
+    }
+    EXPECT_EQ(as_capacitor, before);
+    EXPECT_EQ(after, before);
+}
+
+TEST_F(Clicks, Line3TakesBlueInEveryState) {
+    std::set<int> visited;
+    for (const Path& path : paths) {
+        if (!visited.insert(expected::row_number(path.kind, path.bands)).second) {
+            continue; // one route to each state is enough here
+        }
+        Window_Driver fresh;
+        for (const QString& name : path.clicks) {
+            fresh.click(name);
+        }
+        fresh.click("L3_6");
+        EXPECT_EQ(fresh.window().band_selections()[2], 6) << path.name;
+        EXPECT_EQ(hex(fresh.bar_colour(3)), "#00C0C0") << path.name;
+    }
+}
+
+// Clicking the option already selected runs nothing: in particular, inductance chosen again
+// neither resets band 4 to gold nor leaves three bands.
+struct Again {
+    const char* name;
+    QStringList setup;
+    const char* option;
+};
+
+// clang-format off
+const Again agains[] = {
+    {"ResistanceAtStart",        {},                          "Op_R"},
+    {"FiveBandsAtStart",         {},                          "L5_En"},
+    {"FourBands",                {"L4_En", "L4_2"},           "L4_En"},
+    {"ThreeBands",               {"L3_En", "L3_11"},          "L3_En"},
+    {"Capacitance",              {"Op_C", "L5_4"},            "Op_C"},
+    {"InductanceWithSilver",     {"Op_G", "L4_11"},           "Op_G"},
+    {"InductanceWithThreeBands", {"Op_G", "L3_En"},           "Op_G"},
+    {"FourBandsOfAnInductor",    {"Op_G", "L4_11"},           "L4_En"},
+};
+// clang-format on
+
+void PrintTo(const Again& again, std::ostream* os) {
+    *os << again.name;
+}
+
+class Already_Selected : public Clicks, public ::testing::WithParamInterface<Again> {};
+
+TEST_P(Already_Selected, OptionClickedAgainChangesNothing) {
+    click_all(GetParam().setup);
+    const Snapshot before = snapshot();
+    click_all({GetParam().option});
+    EXPECT_EQ(snapshot(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, Already_Selected, ::testing::ValuesIn(agains),
+                         [](const ::testing::TestParamInfo<Again>& param_info) {
+                             return std::string(param_info.param.name);
+                         });
+
+// Places with no click handler, in the window's client area.
+struct Dead_Spot {
+    const char* what;
+    QPoint at;
+};
+
+// clang-format off
+const Dead_Spot dead_spots[] = {
+    {"Line1", {232, 72}},           {"Line3", {296, 73}},          {"Line5", {359, 72}},
+    {"body", {248, 72}},            {"left lead", {207, 71}},      {"right lead", {405, 71}},
+    {"outline", {192, 250}},        {"legend Label2", {400, 120}}, {"legend Label13", {400, 384}},
+    {"header Label18", {232, 24}},  {"header Lab_5", {360, 24}},   {"Label21", {400, 24}},
+    {"caption Label14", {40, 172}}, {"caption Label22", {40, 210}}, {"Label17", {89, 192}},
+    {"heading Label23", {30, 18}},  {"frame Frame2", {150, 12}},   {"frame Frame1", {100, 156}},
+    {"output box Result", {35, 190}}, {"output box R_Full", {96, 230}},
+    {"window background", {150, 340}},
+    {"hidden L3_10", {295, 360}},   {"hidden Result4", {60, 318}},
+};
+// clang-format on
+
+TEST_F(Clicks, ClicksWhereNoHandlerListensChangeNothing) {
+    const Snapshot before = snapshot();
+    for (const Dead_Spot& spot : dead_spots) {
+        ui.click_at(spot.at);
+        EXPECT_EQ(snapshot(), before) << "after a click on " << spot.what;
+    }
+}
+
+TEST_F(Clicks, HiddenSwatchesOfAnInductorsColumnFourTakeNoClicks) {
+    click_all({"Op_G"});
+    const Snapshot before = snapshot();
+    for (int index : {0, 3, 9}) {
+        ui.click_at(ui.click_point(QStringLiteral("L4_%1").arg(index)));
+    }
+    ui.click_at(ui.click_point("L5_2"));
+    EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(Clicks, OnlyALeftPressAndReleaseOnTheSameSwatchCountsAsAClick) {
+    const Snapshot before = snapshot();
+    QWindow* window = ui.window().windowHandle();
+    // Pressed on one swatch, released on another.
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, ui.click_point("L1_4"));
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, ui.click_point("L1_5"));
+    EXPECT_EQ(snapshot(), before) << "after a press and release on different swatches";
+    // Pressed and not yet released.
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, ui.click_point("L2_3"));
+    EXPECT_EQ(snapshot(), before) << "while the button is still down";
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, ui.click_point("L2_3"));
+    EXPECT_EQ(ui.window().band_selections()[1], 3) << "once released on the same swatch";
+    // The right button is not a click.
+    const Snapshot clicked = snapshot();
+    QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, ui.click_point("L3_7"));
+    EXPECT_EQ(snapshot(), clicked) << "after a right click";
+}
+
+TEST_F(Clicks, TypingIntoAnOutputBoxChangesNothing) {
+    for (const char* name : {"Result", "R_Full", "Result3"}) {
+        auto* box = ui.get<QLineEdit>(name);
+        const QString before = box->text();
+        box->setFocus();
+        QTest::keyClicks(box, "12,5");
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClick(box, Qt::Key_Delete);
+        EXPECT_EQ(box->text(), before) << name;
+        box->selectAll();
+        EXPECT_EQ(box->selectedText(), before) << name << " text can still be selected";
+    }
+}
+
+} // namespace

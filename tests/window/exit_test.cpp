@@ -1,0 +1,75 @@
+// Ending the program: the Exit button and closing the window both close the only window,
+// which ends the running event loop normally.
+
+#include "main_window.h"
+#include "window_driver.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int loop_ended_by_watchdog = 99;
+
+// Shows a window as the program does, runs the event loop, and once it is running lets
+// `act` end it. Returns the loop's exit code.
+int run_until_closed(const std::function<void(Main_Window&)>& act, QPointer<Main_Window>& window) {
+    window = new Main_Window;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window.data()));
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout,
+                     [] { QCoreApplication::exit(loop_ended_by_watchdog); });
+    watchdog.start(5000);
+    QTimer::singleShot(0, window.data(), [&window, &act] { act(*window); });
+    const int code = QApplication::exec();
+    if (window) {
+        delete window.data();
+    }
+    return code;
+}
+
+TEST(Exit, ExitButtonClosesTheWindowAndEndsTheEventLoopWithZero) {
+    ASSERT_TRUE(QApplication::quitOnLastWindowClosed());
+    QPointer<Main_Window> window;
+    const int code = run_until_closed(
+        [](Main_Window& w) {
+            auto* exit_button = qobject_cast<QPushButton*>(w.control("Exit_Btn"));
+            ASSERT_NE(exit_button, nullptr);
+            QTest::mouseClick(exit_button, Qt::LeftButton);
+        },
+        window);
+    EXPECT_EQ(code, 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull()) << "the window should be gone";
+}
+
+TEST(Exit, ClosingTheWindowEndsTheEventLoopLikeTheExitButton) {
+    QPointer<Main_Window> window;
+    const int code = run_until_closed([](Main_Window& w) { w.close(); }, window);
+    EXPECT_EQ(code, 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull()) << "the window should be gone";
+}
+
+TEST(Exit, MinimisingAndRestoringKeepsTheWindowAndItsState) {
+    Window_Driver ui;
+    ui.click("L1_2");
+    ui.window().showMinimized();
+    QCoreApplication::processEvents();
+    ui.window().showNormal();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ui.window()));
+    EXPECT_TRUE(ui.window().isVisible());
+    EXPECT_EQ(ui.window().band_selections()[0], 2);
+    EXPECT_EQ(hex(ui.bar_colour(1)), "#FF0000");
+    EXPECT_EQ(ui.window().size(), QSize(441, 407));
+}
+
+} // namespace

@@ -1,0 +1,338 @@
+// The window as it first appears: painted colours, places and sizes, captions, what is
+// hidden, the window's own frame, keyboard focus and which control lies in front.
+// Every pixel position below is worked out by hand from the layout in twips (15 to a pixel).
+
+#include "expected_ui.h"
+#include "window_driver.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class First_Picture : public ::testing::Test {
+protected:
+    Window_Driver ui;
+};
+
+struct Painted {
+    const char* what;
+    QPoint at; // in the window's client area
+    QRgb colour;
+};
+
+constexpr QRgb background = 0x004040;
+constexpr QRgb body_fill = 0x008000;
+constexpr QRgb body_border = 0x00C000;
+constexpr QRgb lead = 0xC0FFC0;
+constexpr QRgb outline = 0xC0FFC0;
+constexpr QRgb box_grey = 0xC0C0C0;
+constexpr QRgb white = 0xFFFFFF;
+
+// clang-format off
+const Painted painted[] = {
+    // Bars 17 x 65 px at x 224, 256, 288, 320, 351 (5265 twips); Line3 one pixel lower.
+    {"centre of Line1", {232, 72}, white},
+    {"centre of Line2", {264, 72}, white},
+    {"centre of Line3", {296, 73}, white},
+    {"centre of Line4", {328, 72}, white},
+    {"centre of Line5", {359, 72}, white},
+    // Body 216..392 x 48..96, seen between and beside the bars.
+    {"body between bars 1 and 2", {248, 72}, body_fill},
+    {"body between bars 2 and 3", {280, 60}, body_fill},
+    {"body between bars 3 and 4", {312, 90}, body_fill},
+    {"body between bars 4 and 5", {344, 72}, body_fill},
+    {"top border of the body", {248, 48}, body_border},
+    {"left border of the body", {216, 72}, body_border},
+    // Leads 200..224 and 376..416, y 67..75; the body covers their inner ends.
+    {"left lead", {207, 71}, lead},
+    {"inner end of the left lead, under the body", {220, 71}, body_fill},
+    {"right lead", {405, 71}, lead},
+    {"inner end of the right lead, under the body", {384, 71}, body_fill},
+    // Outline 192..432 x 8..400, one pixel wide, drawn over the legend's right edge.
+    {"left side of the outline", {192, 250}, outline},
+    {"top of the outline", {300, 8}, outline},
+    {"right side of the outline over a legend label", {432, 120}, outline},
+    {"inside the outline, below the body", {312, 100}, background},
+    // Window background left and right of the frames, and where hidden controls stand.
+    {"between the left area and the outline", {188, 250}, background},
+    {"place of the hidden Result4", {60, 318}, background},
+    {"place of the hidden L3_10", {295, 360}, background},
+    {"row 10 of column 1, which has no swatch", {232, 360}, background},
+    {"row 11 of column 2, which has no swatch", {264, 384}, background},
+    // Output boxes, just inside their top-left corner.
+    {"Result", {18, 183}, box_grey},
+    {"Ed_Izm", {58, 183}, box_grey},
+    {"Result2", {98, 184}, box_grey},
+    {"R_Full", {18, 223}, box_grey},
+    {"Result3", {17, 271}, box_grey},
+};
+// clang-format on
+
+// Grid rows from white at the top down to black, then gold and silver.
+int grid_row(int index) {
+    return index <= 9 ? 9 - index : index;
+}
+
+TEST_F(First_Picture, PaintsBarsBodyLeadsOutlineAndBoxesInTheirColours) {
+    const QImage picture = ui.picture();
+    ASSERT_EQ(picture.size(), QSize(441, 407));
+    for (const Painted& p : painted) {
+        EXPECT_EQ(hex(picture.pixel(p.at)), hex(p.colour))
+            << p.what << " at " << p.at.x() << "," << p.at.y();
+    }
+}
+
+TEST_F(First_Picture, PaintsEverySwatchInTheColourOfItsIndex) {
+    const QImage picture = ui.picture();
+    for (int band = 1; band <= 5; ++band) {
+        for (int index = 0; index < expected::swatches_in_column(band); ++index) {
+            if (band == 3 && index >= expected::gold) {
+                continue; // hidden at start
+            }
+            // 17 px squares, columns 32 px apart from x 224, rows 24 px apart from y 112.
+            QPoint centre(224 + 32 * (band - 1) + 8, 112 + 24 * grid_row(index) + 8);
+            if (band == 1 && index == 2) {
+                centre.ry() += 1; // L1_2 stands at 4215 twips, not 4200
+            }
+            if (band == 2 && index == 7) {
+                centre.rx() += 2; // L2_7 stands at 3870 twips, not 3840
+            }
+            EXPECT_EQ(hex(picture.pixel(centre)),
+                      hex(expected::index_colour[static_cast<std::size_t>(index)]))
+                << "L" << band << "_" << index;
+        }
+    }
+}
+
+struct Placed {
+    const char* name;
+    const char* container; // "" for the window
+    QRect pixels;          // relative to the container
+};
+
+// clang-format off
+const Placed placed[] = {
+    {"Frame2",      "",       {8, 0, 177, 105}},    // 120, 0, 2655, 1575
+    {"Op_R",        "Frame2", {24, 32, 145, 17}},   // 360, 480, 2175, 255
+    {"Op_G",        "Frame2", {24, 80, 145, 17}},   // 360, 1200
+    {"Frame1",      "",       {8, 104, 177, 57}},   // 120, 1560, 2655, 855
+    {"L4_En",       "Frame1", {65, 32, 33, 17}},    // 975, 480, 495, 255
+    {"L5_En",       "Frame1", {120, 32, 33, 17}},   // 1800, 480, 495, 255
+    {"Result",      "",       {16, 181, 38, 18}},   // 240, 2715, 570, 270
+    {"Ed_Izm",      "",       {56, 181, 27, 18}},   // 840, 2715, 405, 270
+    {"Result2",     "",       {96, 182, 81, 18}},   // 1440, 2730, 1215, 270
+    {"R_Full",      "",       {16, 221, 161, 19}},  // 240, 3315, 2415, 285
+    {"Result4",     "",       {15, 309, 105, 19}},  // 225, 4635, 1575, 285
+    {"Label17",     "",       {84, 185, 11, 15}},   // 1260, 2775, 165, 225
+    {"Label22",     "",       {14, 207, 163, 16}},  // 216, 3108, 2436, 240: edges rounded
+    {"Result4_Txt", "",       {15, 295, 105, 17}},  // 225, 4425, 1575, 255
+    {"Exit_Btn",    "",       {16, 368, 105, 25}},  // 240, 5520, 1575, 375
+    {"Shape3",      "",       {192, 8, 241, 393}},  // 2880, 120, 3615, 5895
+    {"Shape1",      "",       {216, 48, 177, 49}},  // 3240, 720, 2655, 735
+    {"Shape2(1)",   "",       {200, 67, 25, 9}},    // 3000, 1005, 375, 135
+    {"Shape2(0)",   "",       {376, 67, 41, 9}},    // 5640, 1005, 615, 135
+    {"Line3",       "",       {288, 41, 17, 65}},   // 4320, 615, 255, 975
+    {"Line5",       "",       {351, 40, 17, 65}},   // 5265, 600
+    {"Lab_5",       "",       {352, 16, 17, 17}},   // 5280, 240, 255, 255
+    {"Label21",     "",       {376, 16, 49, 17}},   // 5640, 240, 735, 255
+    {"L1_2",        "",       {224, 281, 17, 17}},  // off the grid: 3360, 4215
+    {"L2_7",        "",       {258, 160, 17, 17}},  // off the grid: 3870, 2400
+    {"L3_10",       "",       {287, 352, 17, 17}},  // off the grid: 4305, 5280
+    {"L1_0",        "",       {224, 328, 17, 17}},  // 3360, 4920
+    {"L5_11",       "",       {352, 376, 17, 17}},  // 5280, 5640
+    {"Label2",      "",       {376, 112, 57, 17}},  // 5640, 1680, 855, 255
+    {"Label13",     "",       {376, 376, 57, 17}},  // 5640, 5640
+};
+// clang-format on
+
+TEST_F(First_Picture, PlacesControlsAtTheirTwipsDividedByFifteen) {
+    for (const Placed& p : placed) {
+        const QWidget* widget = ui.control(p.name);
+        ASSERT_NE(widget, nullptr);
+        const QString container = QString::fromLatin1(p.container);
+        const QWidget* parent = widget->parentWidget();
+        EXPECT_EQ(parent->objectName(), container.isEmpty() ? "Main_Window" : container) << p.name;
+        EXPECT_EQ(widget->geometry(), p.pixels) << p.name;
+    }
+}
+
+TEST_F(First_Picture, WindowIsFixedAt441By407WithoutMaximiseButton) {
+    Main_Window& window = ui.window();
+    EXPECT_EQ(window.objectName(), "Main_Window");
+    EXPECT_EQ(window.windowTitle(), "Vorna...!");
+    EXPECT_EQ(window.size(), QSize(441, 407));
+    EXPECT_EQ(window.minimumSize(), QSize(441, 407));
+    EXPECT_EQ(window.maximumSize(), QSize(441, 407));
+    const Qt::WindowFlags flags = window.windowFlags();
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowSystemMenuHint));
+    window.resize(600, 500);
+    EXPECT_EQ(window.size(), QSize(441, 407));
+}
+
+TEST_F(First_Picture, HidesTheVoltageFieldAndGoldAndSilverOfColumn3) {
+    for (const char* name : {"L3_10", "L3_11", "Result4", "Result4_Txt"}) {
+        EXPECT_FALSE(ui.shown(name)) << name;
+    }
+    EXPECT_EQ(ui.text("Result4"), "");
+    EXPECT_EQ(ui.text("Result4_Txt"), "Напряж.");
+    // Everything else is shown as in five-band resistance.
+    for (const auto& [name, shown] : expected::visibility(expected::reachable_states[0])) {
+        EXPECT_EQ(ui.shown(name), shown) << name.toStdString();
+    }
+}
+
+TEST_F(First_Picture, ColumnsOneAndTwoHaveNoGoldOrSilverSwatch) {
+    for (const char* name : {"L1_10", "L1_11", "L2_10", "L2_11"}) {
+        EXPECT_EQ(ui.window().control(name), nullptr) << name;
+    }
+    // 10 + 10 + 12 + 12 + 12 swatches, every one a label with a border.
+    const QStringList names = expected::all_swatches();
+    EXPECT_EQ(names.size(), 56);
+    for (const QString& name : names) {
+        const auto* swatch = ui.get<QLabel>(name);
+        ASSERT_NE(swatch, nullptr) << name.toStdString();
+        EXPECT_EQ(swatch->text(), "") << name.toStdString();
+    }
+}
+
+struct Caption {
+    const char* name;
+    const char* text;
+};
+
+// clang-format off
+const Caption captions[] = {
+    {"Label23", "Элемент"},  {"Op_R", "Сопротивление"}, {"Op_C", "Емкость"},
+    {"Op_G", "Индуктивность"}, {"Label1", "Кол-во полос"},
+    {"L3_En", "3"}, {"L4_En", "4"}, {"L5_En", "5"},
+    {"Label14", "Номинал"}, {"Label15", "Множитель"}, {"Label17", "x"}, {"Label22", "то есть"},
+    {"Label16", "Допуск + -"}, {"Result4_Txt", "Напряж."}, {"Exit_Btn", "Exit"},
+    {"Label18", "1"}, {"Label19", "2"}, {"Label20", "3"}, {"Lab_4", "4"}, {"Lab_5", "5"},
+    {"Label21", "№ полос"},
+    {"Label2", "Белый"}, {"Label3", "Серый"}, {"Label4", "Фиолет."}, {"Label5", "Голубой"},
+    {"Label6", "Зеленый"}, {"Label7", "Желтый"}, {"Label8", "Оранжев."}, {"Label9", "Красный"},
+    {"Label10", "Коричнев."}, {"Label11", "Черный"}, {"Label12", "Золотой"},
+    {"Label13", "Серебр."},
+};
+// clang-format on
+
+TEST_F(First_Picture, CaptionsAreTheProgramsRussianTexts) {
+    for (const Caption& c : captions) {
+        const QWidget* widget = ui.control(c.name);
+        ASSERT_NE(widget, nullptr);
+        QString text;
+        if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+            text = button->text();
+        } else if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+            text = label->text();
+        }
+        EXPECT_EQ(text, QString::fromUtf8(c.text)) << c.name;
+    }
+}
+
+TEST_F(First_Picture, StartsWithResistanceAndFiveBandsSelectedAndBarsWhite) {
+    for (const char* name : {"Op_R", "L5_En"}) {
+        EXPECT_TRUE(ui.selected(name)) << name;
+    }
+    for (const char* name : {"Op_C", "Op_G", "L3_En", "L4_En"}) {
+        EXPECT_FALSE(ui.selected(name)) << name;
+    }
+    const std::array<Colour_Index, 5> all_white{9, 9, 9, 9, 9};
+    EXPECT_EQ(ui.window().band_selections(), all_white);
+    for (int band = 1; band <= 5; ++band) {
+        EXPECT_EQ(hex(ui.bar_colour(band)), "#FFFFFF") << "Line" << band;
+    }
+}
+
+// The controls that can take the focus, in the order of the window's focus chain.
+QStringList focus_chain(QWidget* from) {
+    QStringList names;
+    QWidget* widget = from;
+    do {
+        if (widget->focusPolicy() != Qt::NoFocus) {
+            names << widget->objectName();
+        }
+        widget = widget->nextInFocusChain();
+    } while (widget != from && names.size() < 40);
+    return names;
+}
+
+TEST_F(First_Picture, FocusStartsOnResistanceAndTabFollowsTheLayoutOrder) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ui.window()));
+    QWidget* op_r = ui.control("Op_R");
+    EXPECT_EQ(QApplication::focusWidget(), op_r);
+    const QStringList expected_order{"Op_R",    "Op_C",    "Op_G",    "L3_En",   "L4_En",
+                                     "L5_En",   "Result",  "Ed_Izm",  "Result2", "R_Full",
+                                     "Result3", "Result4", "Exit_Btn"};
+    EXPECT_EQ(focus_chain(op_r), expected_order);
+    // Labels, frames and shapes never take the focus.
+    for (const char* name : {"Label14", "Frame1", "Frame2", "Shape1", "Line1", "L1_0", "Label2"}) {
+        EXPECT_EQ(ui.control(name)->focusPolicy(), Qt::NoFocus) << name;
+    }
+}
+
+TEST_F(First_Picture, TabVisitsEachOptionGroupOnceAndSkipsTheHiddenVoltageBox) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ui.window()));
+    // Qt treats an exclusive group as one Tab stop: from the kind options straight to the
+    // band-count options, whichever of them Qt picks.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->parentWidget(), ui.control("Frame1"));
+    QStringList visited;
+    for (int press = 0; press < 7; ++press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << QApplication::focusWidget()->objectName();
+    }
+    const QStringList expected_visits{"Result",  "Ed_Izm",   "Result2", "R_Full",
+                                      "Result3", "Exit_Btn", "Op_R"};
+    EXPECT_EQ(visited, expected_visits);
+}
+
+// Index among the window's children: a later child is painted over an earlier one.
+int stacking_place(const Window_Driver& ui, const char* name) {
+    const QWidget* widget = ui.control(name);
+    return static_cast<int>(widget->parentWidget()->children().indexOf(widget));
+}
+
+struct Overlap {
+    const char* front;
+    const char* back;
+};
+
+const Overlap overlaps[] = {
+    {"Line1", "Shape1"},     {"Line3", "Shape1"},        {"Line5", "Shape1"},
+    {"Shape1", "Shape2(0)"}, {"Shape1", "Shape2(1)"},    {"Shape3", "Label2"},
+    {"Shape3", "L5_11"},     {"Shape3", "L1_0"},         {"Frame1", "Frame2"},
+    {"Result", "Label14"},   {"Result2", "Label15"},     {"R_Full", "Label22"},
+    {"Result3", "Label16"},  {"Result4", "Result4_Txt"},
+};
+
+TEST_F(First_Picture, BarsLieOverTheBodyAndBoxesOverTheirCaptions) {
+    for (const Overlap& o : overlaps) {
+        EXPECT_GT(stacking_place(ui, o.front), stacking_place(ui, o.back))
+            << o.front << " should be in front of " << o.back;
+    }
+    const QRect line3 = ui.geometry_in_window("Line3");
+    EXPECT_EQ(ui.window().childAt(line3.center()), ui.control("Line3"));
+}
+
+TEST_F(First_Picture, ClickOnASwatchReachesItThroughTheOutlineAboveIt) {
+    // The outline Shape3 covers the whole grid and lies in front of it.
+    ASSERT_TRUE(ui.geometry_in_window("Shape3").contains(ui.click_point("L3_5")));
+    ui.click_swatch(3, 5);
+    EXPECT_EQ(ui.window().band_selections()[2], 5);
+    EXPECT_EQ(hex(ui.bar_colour(3)), "#00C000");
+    ui.click_swatch(5, 11);
+    EXPECT_EQ(ui.window().band_selections()[4], 11);
+    EXPECT_EQ(hex(ui.bar_colour(5)), "#C0C0C0");
+}
+
+} // namespace

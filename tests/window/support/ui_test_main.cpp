@@ -1,0 +1,23 @@
+// Entry of the in-process window tests: one QApplication on Qt's offscreen platform, with
+// the same font set-up as the program, then every GoogleTest case.
+
+#include "fonts.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+    // No display is needed; a developer may still pick another platform explicitly.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    // The window takes its decimal separator from the system locale, which Qt reads from
+    // these variables. Unless told otherwise, test in the locale the texts are written for.
+    if (qEnvironmentVariableIsEmpty("LC_ALL")) {
+        qputenv("LC_ALL", "ru_RU.UTF-8");
+    }
+    QApplication app(argc, argv);
+    install_font_substitutions();
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
