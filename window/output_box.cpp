@@ -8,10 +8,13 @@
 namespace {
 // QLineEdit keeps this many pixels free on each side of its text.
 constexpr int line_edit_margin = 2;
+// Per character, more than rounding and kerning can add to a laid-out line.
+constexpr int slack_per_char = 2;
 } // namespace
 
 Output_Box::Output_Box(QWidget* parent)
-    : QLineEdit(parent), nominal_font_(font_for(Font_Role::output)) {
+    : QLineEdit(parent), nominal_font_(font_for(Font_Role::output)),
+      nominal_metrics_(nominal_font_) {
     setReadOnly(true);
     setFrame(false);
     setFont(nominal_font_);
@@ -25,11 +28,26 @@ int Output_Box::text_room() const {
     return contents.width() - margins.left() - margins.right() - 2 * line_edit_margin;
 }
 
+// Laying a text out to measure it costs as much as showing it. Most texts are far narrower
+// than their box: the sum of their characters' own advances, with slack, settles it.
+bool Output_Box::surely_fits(const QString& text, int room) const {
+    int bound = 0;
+    for (const QChar ch : text) {
+        if (ch.isSurrogate() || ch.isMark()) {
+            return false;
+        }
+        bound += nominal_metrics_.horizontalAdvance(ch) + slack_per_char;
+    }
+    return bound <= room;
+}
+
 void Output_Box::show_text(const QString& text) {
     if (text == this->text()) {
         return;
     }
-    const QFont wanted = fitted_font(nominal_font_, text, text_room());
+    const int room = text_room();
+    const QFont wanted =
+        surely_fits(text, room) ? nominal_font_ : fitted_font(nominal_font_, text, room);
     if (wanted != font()) {
         setFont(wanted);
     }

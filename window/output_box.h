@@ -2,6 +2,7 @@
 // A read-only, single-line output box whose text is never clipped: a text wider than the
 // box is drawn condensed until it fits.
 
+#include <QFontMetrics>
 #include <QLineEdit>
 
 class Output_Box : public QLineEdit {
@@ -17,5 +18,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Cheap test that needs no text layout; false means "measure it".
+    bool surely_fits(const QString& text, int room) const;
+
     QFont nominal_font_;
+    QFontMetrics nominal_metrics_;
 };
