@@ -173,6 +173,11 @@ class Running_Program:
         subprocess.run(["xdotool", "mousemove", str(x), str(y), "mousedown", "1", "mouseup",
                         "1"], check=True, env=self.session.env())
 
+    def focus_window(self):
+        """What a window manager does for a new window: give it the keyboard focus."""
+        subprocess.run(["xdotool", "windowfocus", "--sync", self.window], check=True,
+                       env=self.session.env())
+
     def screenshot(self):
         return screen.grab(self.session.env(), self.window)
 

@@ -204,8 +204,14 @@ class Scripted_Session(unittest.TestCase):
         self.assertEqual(program.wait_exit(), 0, program.output())
 
     def test_a_screen_reader_presses_swatches_like_clicks_and_the_close_box_ends_it(self):
+        from gi.repository import Atspi
         program = self.start()
         model = Model()
+        # Given the keyboard focus, the window has it on the resistance option first.
+        program.focus_window()
+        poll("the focus on the resistance option", lambda: program.accessible(
+            "radio button", KIND_OPTION["R"]).get_state_set().contains(
+                Atspi.StateType.FOCUSED), timeout=10)
         presses = [
             ("push button", band_colour_name(1, 2), "L1_2",
              ("299", "1000000000", "299000 МОм", "+80% -20% (Z)", None)),
