@@ -16,6 +16,8 @@ int main(int argc, char** argv) {
     startup_guard::end();
 
     QApplication::setApplicationName("colour-bands");
+    // Lets the desktop match the window to its menu entry and icon (the Wayland app id).
+    QGuiApplication::setDesktopFileName("org.colourbands.ColourBands");
     QApplication::setWindowIcon(program_icon());
     install_font_substitutions();
 
