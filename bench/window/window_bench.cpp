@@ -1,0 +1,289 @@
+// The click handlers of the main window, in-process on Qt's offscreen platform.
+//
+// Every click is a left press and release delivered to the window as the window system
+// would deliver it, so Qt finds the control under the pointer and the control's own click
+// logic runs the handler. The baseline only sets the texts of six line edits that look like
+// the output boxes; read the ratios against BM_Baseline_Six_Line_Edit_Texts from one run.
+
+#include "fonts.h"
+#include "form_layout.h"
+#include "main_window.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QWindow>
+#include <array>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstdlib>
+
+// Qt's entry for a mouse event from the window system, delivered at once; QtTest drives
+// windows through it too.
+Q_GUI_EXPORT void qt_handleMouseEvent(QWindow* window, const QPointF& local, const QPointF& global,
+                                      Qt::MouseButtons state, Qt::MouseButton button,
+                                      QEvent::Type type, Qt::KeyboardModifiers mods, int timestamp);
+
+namespace {
+
+constexpr std::array<const char*, 6> output_names{"Result", "Ed_Izm",  "Result2",
+                                                  "R_Full", "Result3", "Result4"};
+
+Main_Window* window = nullptr;
+
+QWidget* control(const char* name) {
+    QWidget* widget = window->control(QString::fromLatin1(name));
+    if (!widget) {
+        std::fprintf(stderr, "window_bench: no control %s\n", name);
+        std::abort();
+    }
+    return widget;
+}
+
+// A press and a release of the left button at the centre of the control.
+void click(QWidget* target) {
+    static int timestamp = 0;
+    QWidget* top = target->window();
+    QWindow* handle = top->windowHandle();
+    const QPointF local = target->mapTo(top, target->rect().center());
+    const QPointF global = handle->mapToGlobal(local.toPoint());
+    // Far apart in time, so that no two clicks make a double click.
+    timestamp += 1000;
+    qt_handleMouseEvent(handle, local, global, Qt::LeftButton, Qt::LeftButton,
+                        QEvent::MouseButtonPress, Qt::NoModifier, timestamp);
+    timestamp += 10;
+    qt_handleMouseEvent(handle, local, global, Qt::NoButton, Qt::LeftButton,
+                        QEvent::MouseButtonRelease, Qt::NoModifier, timestamp);
+}
+
+void click(const char* name) {
+    click(control(name));
+}
+
+// Resistance, five bands, every band white: the window as it opens.
+void reset_window() {
+    click("Op_R");
+    click("L5_En");
+    for (int band = 1; band <= 5; ++band) {
+        click(QString::fromStdString(swatch_name(band, white)).toLatin1().constData());
+    }
+    QCoreApplication::processEvents();
+}
+
+std::array<QString, 6> output_texts() {
+    std::array<QString, 6> texts;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        texts[i] = qobject_cast<QLineEdit*>(control(output_names[i]))->text();
+    }
+    return texts;
+}
+
+void check(bool ok, const char* what) {
+    if (!ok) {
+        std::fprintf(stderr, "window_bench: %s\n", what);
+        std::abort();
+    }
+}
+
+// Six line edits with the geometry and font of the output boxes, on a window of their own.
+class Baseline_Window {
+public:
+    Baseline_Window() {
+        top_.setFixedSize(window->size());
+        for (std::size_t i = 0; i < boxes_.size(); ++i) {
+            QWidget* model = control(output_names[i]);
+            boxes_[i] = new QLineEdit(&top_);
+            boxes_[i]->setGeometry(model->geometry());
+            boxes_[i]->setFont(font_for(Font_Role::output));
+            boxes_[i]->setReadOnly(true);
+            boxes_[i]->setFrame(false);
+        }
+        top_.show();
+    }
+    void set(const std::array<QString, 6>& texts) {
+        for (std::size_t i = 0; i < boxes_.size(); ++i) {
+            boxes_[i]->setText(texts[i]);
+        }
+    }
+
+private:
+    QWidget top_;
+    std::array<QLineEdit*, 6> boxes_{};
+};
+
+// The texts a click on L1_4 and on L1_5 leave in the output boxes, for the baseline.
+std::array<std::array<QString, 6>, 2> texts_of_two_clicks() {
+    reset_window();
+    click("L1_4");
+    const auto first = output_texts();
+    click("L1_5");
+    const auto second = output_texts();
+    check(first != second, "the two clicks leave the same texts");
+    return {first, second};
+}
+
+void BM_Baseline_Six_Line_Edit_Texts(benchmark::State& state) {
+    const auto texts = texts_of_two_clicks();
+    Baseline_Window baseline;
+    std::size_t turn = 0;
+    for (auto _ : state) {
+        baseline.set(texts[turn]);
+        turn ^= 1;
+    }
+    QCoreApplication::processEvents();
+}
+BENCHMARK(BM_Baseline_Six_Line_Edit_Texts);
+
+// Yellow and green of column 1 by turns, so every click changes the outputs.
+void BM_Swatch_Click(benchmark::State& state) {
+    reset_window();
+    QWidget* swatches[] = {control("L1_4"), control("L1_5")};
+    std::size_t turn = 0;
+    for (auto _ : state) {
+        click(swatches[turn]);
+        turn ^= 1;
+    }
+    check(window->band_selections()[0] == 4 || window->band_selections()[0] == 5,
+          "swatch clicks did not reach the handler");
+    QCoreApplication::processEvents();
+}
+BENCHMARK(BM_Swatch_Click);
+
+// The same click, then the event loop's turn that paints the changed controls.
+void BM_Swatch_Click_And_Paint(benchmark::State& state) {
+    reset_window();
+    QWidget* swatches[] = {control("L1_4"), control("L1_5")};
+    std::size_t turn = 0;
+    for (auto _ : state) {
+        click(swatches[turn]);
+        QCoreApplication::processEvents();
+        turn ^= 1;
+    }
+}
+BENCHMARK(BM_Swatch_Click_And_Paint);
+
+void BM_Baseline_Six_Line_Edit_Texts_And_Paint(benchmark::State& state) {
+    const auto texts = texts_of_two_clicks();
+    Baseline_Window baseline;
+    std::size_t turn = 0;
+    for (auto _ : state) {
+        baseline.set(texts[turn]);
+        QCoreApplication::processEvents();
+        turn ^= 1;
+    }
+}
+BENCHMARK(BM_Baseline_Six_Line_Edit_Texts_And_Paint);
+
+// Three bands and five by turns, with resistance.
+void BM_Band_Count_Switch(benchmark::State& state) {
+    reset_window();
+    QWidget* options[] = {control("L3_En"), control("L5_En")};
+    std::size_t turn = 0;
+    for (auto _ : state) {
+        click(options[turn]);
+        turn ^= 1;
+    }
+    QCoreApplication::processEvents();
+}
+BENCHMARK(BM_Band_Count_Switch);
+
+// Resistance and capacitance by turns, with five bands: the voltage field comes and goes.
+void BM_Kind_Switch_Resistance_Capacitance(benchmark::State& state) {
+    reset_window();
+    QWidget* options[] = {control("Op_C"), control("Op_R")};
+    std::size_t turn = 0;
+    for (auto _ : state) {
+        click(options[turn]);
+        turn ^= 1;
+    }
+    QCoreApplication::processEvents();
+}
+BENCHMARK(BM_Kind_Switch_Resistance_Capacitance);
+
+// Inductance from resistance with five bands: the heaviest handler, which selects four
+// bands (running that handler inside it) and clicks the gold swatch of column 4 itself.
+// Going back to resistance and five bands is not timed.
+void BM_Kind_Switch_To_Inductance_From_Five_Bands(benchmark::State& state) {
+    reset_window();
+    QWidget* inductance = control("Op_G");
+    QWidget* resistance = control("Op_R");
+    QWidget* five = control("L5_En");
+    for (auto _ : state) {
+        click(inductance);
+        state.PauseTiming();
+        click(resistance);
+        click(five);
+        state.ResumeTiming();
+    }
+    QCoreApplication::processEvents();
+}
+BENCHMARK(BM_Kind_Switch_To_Inductance_From_Five_Bands);
+
+// Diagnostics. The handlers called directly: no mouse events, and for the options none of
+// the repaint that a Qt button does inside its own click.
+void BM_Direct_Swatch_Click(benchmark::State& state) {
+    reset_window();
+    Colour_Index turn = 4;
+    for (auto _ : state) {
+        window->Swatch_Click(1, turn);
+        turn = turn == 4 ? 5 : 4;
+    }
+    QCoreApplication::processEvents();
+}
+BENCHMARK(BM_Direct_Swatch_Click);
+
+void BM_Direct_Band_Count_Switch(benchmark::State& state) {
+    reset_window();
+    auto* three = qobject_cast<QRadioButton*>(control("L3_En"));
+    auto* five = qobject_cast<QRadioButton*>(control("L5_En"));
+    bool turn = false;
+    for (auto _ : state) {
+        (turn ? five : three)->setChecked(true);
+        turn = !turn;
+    }
+    QCoreApplication::processEvents();
+}
+BENCHMARK(BM_Direct_Band_Count_Switch);
+
+// What Qt's delivery of a click costs by itself: a legend label has no handler.
+void BM_Click_Without_Handler(benchmark::State& state) {
+    reset_window();
+    QWidget* labels[] = {control("Label2"), control("Label3")};
+    std::size_t turn = 0;
+    for (auto _ : state) {
+        click(labels[turn]);
+        turn ^= 1;
+    }
+    QCoreApplication::processEvents();
+}
+BENCHMARK(BM_Click_Without_Handler);
+
+// One frame of the whole window.
+void BM_Full_Repaint(benchmark::State& state) {
+    reset_window();
+    for (auto _ : state) {
+        window->repaint();
+    }
+}
+BENCHMARK(BM_Full_Repaint);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // In-process: no window system, the same rendering into memory.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    install_font_substitutions();
+    Main_Window main_window;
+    window = &main_window;
+    main_window.show();
+    QCoreApplication::processEvents();
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
