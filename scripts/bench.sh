@@ -9,6 +9,10 @@ set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 runs="${BENCH_RUNS:-25}"
+if ! [[ "$runs" =~ ^[0-9]+$ ]] || ((runs < 20)); then
+    echo "bench: BENCH_RUNS must be a number of at least 20" >&2
+    exit 1
+fi
 build=build/release
 jobs="$(nproc)"
 
@@ -43,6 +47,12 @@ done
 [[ -s "$work/display" ]] || { echo "bench: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
 display=":$(head -n1 "$work/display")"
 
+failed() {
+    echo "bench: the $1 benchmark failed:" >&2
+    cat "$work/$1.log" >&2
+    exit 1
+}
+
 # A private session bus for the run, as on a desktop, gone when the run ends.
 with_bus=()
 if command -v dbus-run-session >/dev/null; then
@@ -51,7 +61,8 @@ fi
 
 echo "bench: start-up and memory, $runs runs each on display $display" >&2
 DISPLAY="$display" "${with_bus[@]}" "$build/bench/startup/startup_bench" --runs "$runs" \
-    "$build/app/colour-bands" "$build/bench/baseline/bare-window" >"$work/startup.tsv" 2>/dev/null
+    "$build/app/colour-bands" "$build/bench/baseline/bare-window" >"$work/startup.tsv" \
+    2>"$work/startup.log" || failed startup
 
 echo "bench: click handlers, in-process" >&2
 # Repetitions of all benchmarks run interleaved in random order, so that a load spike on
@@ -59,11 +70,13 @@ echo "bench: click handlers, in-process" >&2
 gbench=(--benchmark_repetitions=9 --benchmark_enable_random_interleaving=true
         --benchmark_min_time=0.2 --benchmark_report_aggregates_only=true
         --benchmark_format=json)
-"$build/bench/window/window_bench" "${gbench[@]}" >"$work/window.json" 2>/dev/null
+"$build/bench/window/window_bench" "${gbench[@]}" >"$work/window.json" 2>"$work/window.log" ||
+    failed window
 if $have_decode_bench; then
     echo "bench: decoder" >&2
     "$build/bench/decode_bench" "${gbench[@]}" \
-        --benchmark_filter='^(BM_Decode_Bands|BM_Copy_Decoded)$' >"$work/decode.json" 2>/dev/null
+        --benchmark_filter='^(BM_Decode_Bands|BM_Copy_Decoded)$' >"$work/decode.json" \
+        2>"$work/decode.log" || failed decode
 else
     echo '{"benchmarks": []}' >"$work/decode.json"
 fi

@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <fstream>
 #include <optional>
 #include <poll.h>
@@ -113,8 +114,14 @@ public:
         drain(display_);
         char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
         pid_t pid = 0;
+        // The programs' own warnings would only clutter the table.
+        posix_spawn_file_actions_t quiet;
+        posix_spawn_file_actions_init(&quiet);
+        posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
         const Clock::time_point start = Clock::now();
-        if (const int err = posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ)) {
+        const int err = posix_spawn(&pid, program.c_str(), &quiet, nullptr, argv, environ);
+        posix_spawn_file_actions_destroy(&quiet);
+        if (err) {
             fail("cannot start " + program + ": " + std::strerror(err));
         }
         const Clock::time_point mapped = wait_for_map(pid, program, start);
