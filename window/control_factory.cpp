@@ -3,6 +3,7 @@
 #include "click_label.h"
 #include "fonts.h"
 #include "form_layout.h"
+#include "option_focus.h"
 #include "output_box.h"
 #include "shape_box.h"
 
@@ -88,6 +89,7 @@ QWidget* make_option(const Control_Row& row, QWidget* container) {
     const QString caption = qstring(row.caption);
     option->setText(caption);
     option->setChecked(row.selected);
+    focus_selected_option_on_tab(option);
     QStyleOptionButton style_option;
     style_option.initFrom(option);
     const int room = option->style()

@@ -6,8 +6,10 @@
 #include <QStyleOptionFrame>
 
 namespace {
-// QLineEdit keeps this many pixels free on each side of its text.
+// QLineEdit keeps this many pixels free on each side of its text, and one more for its
+// cursor: a text that takes that pixel too loses its alignment.
 constexpr int line_edit_margin = 2;
+constexpr int cursor_width = 1;
 // Per character, more than rounding and kerning can add to a laid-out line.
 constexpr int slack_per_char = 2;
 } // namespace
@@ -25,7 +27,8 @@ int Output_Box::text_room() const {
     initStyleOption(&option);
     const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
     const QMargins margins = textMargins();
-    return contents.width() - margins.left() - margins.right() - 2 * line_edit_margin;
+    return contents.width() - margins.left() - margins.right() - 2 * line_edit_margin -
+           cursor_width;
 }
 
 // Laying a text out to measure it costs as much as showing it. Most texts are far narrower

@@ -281,11 +281,11 @@ TEST_F(First_Picture, FocusStartsOnResistanceAndTabFollowsTheLayoutOrder) {
 
 TEST_F(First_Picture, TabVisitsEachOptionGroupOnceAndSkipsTheHiddenVoltageBox) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&ui.window()));
-    // Qt treats an exclusive group as one Tab stop: from the kind options straight to the
-    // band-count options, whichever of them Qt picks.
+    // Each exclusive group is one Tab stop, entered at its selected option: from the kind
+    // options straight to "5".
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     ASSERT_NE(QApplication::focusWidget(), nullptr);
-    EXPECT_EQ(QApplication::focusWidget()->parentWidget(), ui.control("Frame1"));
+    EXPECT_EQ(QApplication::focusWidget(), ui.control("L5_En"));
     QStringList visited;
     for (int press = 0; press < 7; ++press) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -294,6 +294,23 @@ TEST_F(First_Picture, TabVisitsEachOptionGroupOnceAndSkipsTheHiddenVoltageBox) {
     const QStringList expected_visits{"Result",  "Ed_Izm",   "Result2", "R_Full",
                                       "Result3", "Exit_Btn", "Op_R"};
     EXPECT_EQ(visited, expected_visits);
+}
+
+TEST_F(First_Picture, TabAndBacktabEnterAnOptionGroupAtItsSelectedOption) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ui.window()));
+    ui.click("L3_En");
+    ui.click("Op_C");
+    ui.control("Op_R")->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), ui.control("L3_En"));
+    ui.control("Result")->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), ui.control("L3_En"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), ui.control("Op_C"));
+    // Entering a group by Tab selects nothing by itself.
+    EXPECT_TRUE(ui.selected("Op_C"));
+    EXPECT_TRUE(ui.selected("L3_En"));
 }
 
 // Index among the window's children: a later child is painted over an earlier one.
