@@ -7,7 +7,9 @@ if(COLOUR_BANDS_WERROR)
   add_compile_options(-Werror)
 endif()
 
-# Same hardening as Debian's dpkg-buildflags: stack protector, fortify, PIE, full RELRO.
+# Same hardening as Debian's dpkg-buildflags: format checks, stack protector, fortify, PIE,
+# full RELRO.
+add_compile_options(-Wformat -Werror=format-security)
 add_compile_options(-fstack-protector-strong -fstack-clash-protection -fcf-protection)
 add_compile_options("$<$<NOT:$<CONFIG:Debug>>:-D_FORTIFY_SOURCE=2>")
 add_link_options(-pie -Wl,-z,relro -Wl,-z,now)

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# The full soak run: a million random clicks on the shown controls of the window,
+# in-process, every invariant checked after each click, and the memory taken at 10 000
+# clicks and at the end (the two must agree within noise). About ten minutes on one core.
+#
+#   scripts/soak.sh [CLICKS [SEED]]
+#
+# Prints the rate and both memory figures; fails on the first click that breaks an
+# invariant, naming the seed and the clicks that led there.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+clicks="${1:-1000000}"
+seed="${2:-20240601}"
+
+bash scripts/setup.sh
+cmake --preset dev
+cmake --build --preset dev -j "$(nproc)" --target reliability_ui
+QT_QPA_PLATFORM=offscreen COLOUR_BANDS_SOAK_CLICKS="$clicks" COLOUR_BANDS_SOAK_SEED="$seed" \
+    ./build/dev/tests/reliability/reliability_ui --gtest_filter='Soak.*'

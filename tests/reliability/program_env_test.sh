@@ -1,0 +1,291 @@
+#!/usr/bin/env bash
+# Runs the built program in one hostile environment and checks how it ends.
+#
+#   program_env_test.sh CASE PROGRAM POSITION_TOOL [NAME=VALUE...]
+#
+# The program always starts from an empty environment: PATH, a fresh HOME and
+# XDG_RUNTIME_DIR, the sanitizer settings of the test run, and the NAME=VALUE settings.
+# CASE, and what it must come to:
+#   no-display        nothing names a display: one line on stderr, status 1
+#   dead-display      DISPLAY names a display that no server answers: one line, status 1
+#   refused-display   the X server refuses the connection (no authorisation): status 1,
+#                     the last line the program's own (libX11 prints the server's reason
+#                     itself, before it)
+#   unknown-platform  QT_QPA_PLATFORM names no platform plugin: one line, status 1
+#   dead-wayland      a Wayland session whose compositor is gone: one line, status 1
+#   runs              on a private X server the window opens and a click on Exit ends the
+#                     program with status 0, nothing printed
+#   server-gone       the X server ends under the open window: Qt's one line, status 1
+#   no-files-no-net   as runs, traced by strace: the program starts no other program, writes
+#                     no file and opens no network socket (see check_trace for what the
+#                     libraries it uses may do)
+# In no case a signal (abort, crash), a core file or a hang. KEEP_WORK=1 keeps the
+# scratch folder (outputs, trace) for a look afterwards.
+set -euo pipefail
+
+case_name=$1 program=$2 position_tool=$3
+shift 3
+settings=("$@")
+
+work="$(mktemp -d "${TMPDIR:-/tmp}/colour-bands-env.XXXXXX")"
+mkdir -m 700 "$work/home" "$work/runtime" "$work/cwd"
+xvfb_pid=""
+program_pid=""
+cleanup() {
+    [[ -z $program_pid ]] || kill -9 "$program_pid" 2>/dev/null || true
+    [[ -z $xvfb_pid ]] || kill "$xvfb_pid" 2>/dev/null || true
+    [[ -z $xvfb_pid ]] || wait "$xvfb_pid" 2>/dev/null || true
+    [[ -n ${KEEP_WORK:-} ]] || rm -rf "$work"
+}
+trap cleanup EXIT
+ulimit -c unlimited 2>/dev/null || true
+
+fail() {
+    echo "FAIL ($case_name): $*" >&2
+    for output in stdout stderr; do
+        if [[ -s $work/$output ]]; then
+            echo "--- the program's $output:" >&2
+            head -c 4000 "$work/$output" >&2
+        fi
+    done
+    exit 1
+}
+
+# Missing tools skip the test on a developer's machine; on CI setup installs them.
+require() {
+    local missing=()
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null || missing+=("$tool")
+    done
+    if ((${#missing[@]})); then
+        if [[ -n ${CI:-} ]]; then
+            fail "missing ${missing[*]}: scripts/setup.sh installs them"
+        fi
+        echo "SKIP: missing ${missing[*]} (scripts/setup.sh installs them)" >&2
+        exit 77
+    fi
+}
+
+# A session bus address where none listens: the Qt D-Bus code then finds no bus and
+# does not start one of its own, which would outlive the test.
+no_bus="unix:path=$work/no-bus"
+base_env=(PATH=/usr/bin:/bin HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime"
+          DBUS_SESSION_BUS_ADDRESS="$no_bus")
+for name in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS; do
+    [[ -z ${!name:-} ]] || base_env+=("$name=${!name}")
+done
+
+# Starts the program in the background: env -i, base settings, then the arguments.
+start_program() {
+    (cd "$work/cwd" && exec timeout -k 5 60 env -i "${base_env[@]}" "$@" \
+        >"$work/stdout" 2>"$work/stderr") &
+    program_pid=$!
+}
+
+finish_program() {
+    status=0
+    wait "$program_pid" || status=$?
+    program_pid=""
+    ((status != 124 && status != 137)) || fail "the program did not end within 60 s"
+    ((status < 128)) || fail "the program was ended by signal $((status - 128))"
+    if compgen -G "$work/cwd/core*" >/dev/null; then
+        fail "the program left a core file"
+    fi
+}
+
+expect_one_line_and_status_1() {
+    local start=$1
+    ((status == 1)) || fail "status $status, expected 1"
+    [[ ! -s $work/stdout ]] || fail "it printed on stdout"
+    local lines
+    lines=$(wc -l <"$work/stderr")
+    ((lines == 1)) || fail "$lines lines on stderr, expected one"
+    [[ $(head -c "${#start}" "$work/stderr") == "$start" ]] ||
+        fail "the line does not begin with \"$start\""
+}
+
+# A display number that nothing uses: no socket, no lock file.
+unused_display() {
+    local n
+    for ((n = 4700 + RANDOM % 4000; ; ++n)); do
+        if [[ ! -e /tmp/.X11-unix/X$n && ! -e /tmp/.X$n-lock ]]; then
+            echo ":$n"
+            return
+        fi
+    done
+}
+
+# A private X server on a display it picks itself among the free ones.
+x_server_options=()
+start_x() {
+    require Xvfb xdotool
+    Xvfb -displayfd 3 -nolisten tcp -screen 0 800x600x24 "${x_server_options[@]}" \
+        3>"$work/display" \
+        >"$work/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 200); do
+        # Xvfb writes the number and a newline in one go once it takes connections.
+        if grep -q '^[0-9][0-9]*$' "$work/display"; then
+            display=":$(tr -dc 0-9 <"$work/display")"
+            return
+        fi
+        kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+        sleep 0.05
+    done
+    fail "Xvfb gave no display number"
+}
+
+wait_for_window() {
+    for _ in $(seq 600); do
+        window=$(DISPLAY=$display xdotool search --onlyvisible --name '^Vorna' 2>/dev/null |
+            head -n 1) || true
+        [[ -z $window ]] || return 0
+        kill -0 "$program_pid" 2>/dev/null || {
+            finish_program
+            fail "the program ended with status $status before its window opened"
+        }
+        sleep 0.1
+    done
+    fail "no window within 60 s"
+}
+
+# Clicks the Exit button until the program ends: a click that comes before the window
+# takes input is lost, and another one is harmless.
+click_exit() {
+    local x y
+    read -r x y < <("$position_tool" Exit_Btn)
+    for _ in $(seq 10); do
+        DISPLAY=$display xdotool mousemove --window "$window" "$x" "$y" click 1
+        for _ in $(seq 30); do
+            kill -0 "$program_pid" 2>/dev/null || return 0
+            sleep 0.1
+        done
+    done
+}
+
+expect_status_1_and_last_line() {
+    local start=$1
+    ((status == 1)) || fail "status $status, expected 1"
+    [[ ! -s $work/stdout ]] || fail "it printed on stdout"
+    [[ $(tail -n 1 "$work/stderr" | head -c "${#start}") == "$start" ]] ||
+        fail "the last line does not begin with \"$start\""
+}
+
+expect_clean_run() {
+    ((status == 0)) || fail "status $status after Exit, expected 0"
+    [[ ! -s $work/stdout && ! -s $work/stderr ]] || fail "it printed something"
+}
+
+# What the traced program did, judged from its system calls. Allowed, and whose it is:
+#  - writes under $HOME/.cache/fontconfig: fontconfig's cache of the font folders, written
+#    when the system's cache is missing or stale;
+#  - mkdir of $XDG_RUNTIME_DIR itself: Qt's standard paths make sure the runtime folder
+#    exists (it does: the call fails with EEXIST);
+#  - Unix-domain connections to the X server's socket (Qt's xcb platform), to the session
+#    bus address (Qt's D-Bus code, for accessibility and the desktop theme) and to nscd's
+#    socket (the C library's look-up of the user's name).
+# Anything else is the program's own and fails the test.
+check_trace() {
+    local trace=$work/trace
+    local programs
+    programs=$(grep -c 'execve(' "$trace" || true)
+    ((programs == 1)) || fail "it started other programs: $(grep 'execve(' "$trace" | tail -n +2)"
+
+    local bad
+    bad=$(grep -E '\<socket\(' "$trace" | grep -v 'socket(AF_UNIX' || true)
+    [[ -z $bad ]] || fail "it opened a socket that is not Unix-domain: $bad"
+    bad=$(grep -E '\<(bind|listen|accept4?)\(' "$trace" || true)
+    [[ -z $bad ]] || fail "it listens on a socket: $bad"
+    local x_socket="/tmp/.X11-unix/X${display#:}"
+    bad=$(grep -E '\<connect\(' "$trace" |
+        grep -v -F -e "sun_path=@\"$x_socket\"" -e "sun_path=\"$x_socket\"" \
+            -e "sun_path=\"$work/no-bus\"" -e 'sun_path="/var/run/nscd/socket"' \
+            -e 'sun_path="/run/nscd/socket"' || true)
+    [[ -z $bad ]] || fail "it connected somewhere of its own: $bad"
+
+    local writes
+    writes=$( (grep -E '\<(open|openat|openat2)\(' "$trace" |
+        grep -E 'O_WRONLY|O_RDWR|O_CREAT|O_TRUNC|O_APPEND' || true
+    grep -E '\<(creat|mkdir|mkdirat|rmdir|rename|renameat|renameat2|unlink|unlinkat|link|linkat|symlink|symlinkat|truncate|chmod|fchmodat|chown|fchownat|lchown|mknod|mknodat|utimes|utimensat)\("' "$trace" || true
+    grep -E '\<(mkdirat|renameat|renameat2|unlinkat|linkat|symlinkat|fchmodat|fchownat|mknodat|utimensat)\(AT_FDCWD, "' "$trace" || true) |
+        grep -o '"[^"]*"' | tr -d '"' | grep -v -F "$work/home/.cache/fontconfig/" |
+        grep -v -x -F "$work/runtime" || true)
+    [[ -z $writes ]] || fail "it wrote files of its own: $(sort -u <<<"$writes" | tr '\n' ' ')"
+
+    local left
+    left=$(cd "$work" && find home runtime cwd -mindepth 1 \
+        -not -path 'home/.cache' -not -path 'home/.cache/fontconfig' \
+        -not -path 'home/.cache/fontconfig/*')
+    [[ -z $left ]] || fail "it left files behind: $left"
+}
+
+case $case_name in
+no-display)
+    start_program "${settings[@]}" "$program"
+    finish_program
+    expect_one_line_and_status_1 "colour-bands: no display"
+    ;;
+dead-display)
+    dead=$(unused_display)
+    start_program DISPLAY="$dead" "${settings[@]}" "$program"
+    finish_program
+    expect_one_line_and_status_1 "colour-bands: cannot open a window (DISPLAY=$dead)"
+    ;;
+refused-display)
+    require xauth
+    # The server takes only clients that show this cookie; the program has none.
+    cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
+    xauth -q -f "$work/server-auth" add :0 . "$cookie"
+    x_server_options=(-auth "$work/server-auth")
+    start_x
+    start_program DISPLAY="$display" "${settings[@]}" "$program"
+    finish_program
+    expect_status_1_and_last_line "colour-bands: cannot open a window (DISPLAY=$display)"
+    ;;
+unknown-platform)
+    start_program QT_QPA_PLATFORM=no-such-platform "${settings[@]}" "$program"
+    finish_program
+    expect_one_line_and_status_1 "colour-bands: cannot open a window"
+    ;;
+dead-wayland)
+    start_program XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY="$work/runtime/wayland-0" \
+        "${settings[@]}" "$program"
+    finish_program
+    expect_one_line_and_status_1 "colour-bands: cannot open a window"
+    ;;
+runs)
+    start_x
+    start_program DISPLAY="$display" "${settings[@]}" "$program"
+    wait_for_window
+    click_exit
+    finish_program
+    expect_clean_run
+    ;;
+server-gone)
+    start_x
+    start_program DISPLAY="$display" "${settings[@]}" "$program"
+    wait_for_window
+    kill "$xvfb_pid"
+    wait "$xvfb_pid" 2>/dev/null || true
+    xvfb_pid=""
+    finish_program
+    expect_one_line_and_status_1 "The X11 connection broke"
+    ;;
+no-files-no-net)
+    require strace
+    start_x
+    # The leak check cannot run under ptrace, and is not what this test is about.
+    base_env+=("ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0")
+    start_program DISPLAY="$display" "${settings[@]}" \
+        strace -f -qq -s 512 -o "$work/trace" -e trace=%file,%network,%process "$program"
+    wait_for_window
+    click_exit
+    finish_program
+    expect_clean_run
+    check_trace
+    ;;
+*)
+    fail "unknown case"
+    ;;
+esac
+echo "ok: $case_name ${settings[*]}"

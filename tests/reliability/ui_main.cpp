@@ -1,0 +1,15 @@
+// Entry of the in-process reliability tests: one QApplication with the program's font
+// set-up, then every GoogleTest case. The platform and the locale come from the test's
+// environment, so that each hostile setting can be given to its own process.
+
+#include "fonts.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    QApplication app(argc, argv);
+    install_font_substitutions();
+    return RUN_ALL_TESTS();
+}
