@@ -1,12 +1,18 @@
 #!/usr/bin/env bash
-# Sets up a fresh Debian machine, builds the project and runs every test: in the developer
-# build, again with AddressSanitizer and UndefinedBehaviorSanitizer, and the hardening
-# check on the optimised program as it is shipped.
+# Sets up a fresh Debian machine, builds the project and runs every test: the decoder core
+# on its own without Qt, the developer build, again with AddressSanitizer and
+# UndefinedBehaviorSanitizer, and the hardening check on the optimised program as shipped.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 jobs="$(nproc)"
 
 bash scripts/setup.sh
+
+# The decoder core builds and passes its tests with Qt out of the picture.
+cmake --preset core
+cmake --build --preset core -j "$jobs"
+ctest --preset core -j "$jobs"
+
 cmake --preset dev
 cmake --build --preset dev -j "$jobs"
 ctest --preset dev -j "$jobs"
