@@ -2,9 +2,12 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace startup_guard {
 
@@ -13,25 +16,61 @@ namespace {
 constexpr const char* program = "colour-bands";
 
 QtMessageHandler previous_handler = nullptr;
-QString first_warning;
+QList<std::pair<QtMsgType, QString>> held_messages;
+
+// While the window system is being reached, stderr goes to a memory file: libraries below
+// Qt (libX11, for one) write their complaints straight to it.
+int held_stderr = -1;
+int saved_stderr = -1;
 
 bool set(const char* name) {
     const char* value = std::getenv(name);
     return value && *value;
 }
 
+// What was written to stderr since begin(), with stderr put back.
+QByteArray release_stderr() {
+    QByteArray written;
+    if (held_stderr < 0) {
+        return written;
+    }
+    std::fflush(stderr);
+    const off_t size = lseek(held_stderr, 0, SEEK_END);
+    if (size > 0 && lseek(held_stderr, 0, SEEK_SET) == 0) {
+        written.resize(static_cast<qsizetype>(size));
+        const ssize_t got = read(held_stderr, written.data(), static_cast<std::size_t>(size));
+        written.resize(got > 0 ? static_cast<qsizetype>(got) : 0);
+    }
+    dup2(saved_stderr, STDERR_FILENO);
+    close(saved_stderr);
+    close(held_stderr);
+    held_stderr = saved_stderr = -1;
+    return written;
+}
+
 void on_message(QtMsgType type, const QMessageLogContext&, const QString& message) {
     if (type != QtFatalMsg) {
-        // Held back: when start-up fails the first warning usually names the cause.
-        if (first_warning.isEmpty()) {
-            first_warning = message;
-        }
+        held_messages.append({type, message});
         return;
     }
-    const QString cause = first_warning.isEmpty() ? message.section('\n', 0, 0) : first_warning;
+    // The first complaint usually names the cause; Qt's fatal message only says that no
+    // platform plugin could start.
+    QStringList causes;
+    for (const QByteArray& line : release_stderr().split('\n')) {
+        if (!line.trimmed().isEmpty()) {
+            causes << QString::fromLocal8Bit(line.trimmed());
+            break;
+        }
+    }
+    if (!held_messages.isEmpty()) {
+        causes << held_messages.front().second;
+    }
+    if (causes.isEmpty()) {
+        causes << message.section('\n', 0, 0);
+    }
     const char* display = std::getenv("DISPLAY");
     std::fprintf(stderr, "%s: cannot open a window (DISPLAY=%s): %s\n", program,
-                 display ? display : "", cause.toLocal8Bit().constData());
+                 display ? display : "", causes.join("; ").toLocal8Bit().constData());
     std::fflush(stderr);
     std::_Exit(1);
 }
@@ -50,12 +89,34 @@ bool display_configured() {
 }
 
 void begin() {
-    first_warning.clear();
+    held_messages.clear();
     previous_handler = qInstallMessageHandler(on_message);
+    std::fflush(stderr);
+    held_stderr = memfd_create("colour-bands-stderr", MFD_CLOEXEC);
+    saved_stderr = held_stderr >= 0 ? dup(STDERR_FILENO) : -1;
+    if (saved_stderr < 0 || dup2(held_stderr, STDERR_FILENO) < 0) {
+        // Without a memory file the complaints simply go out as they come.
+        if (held_stderr >= 0) {
+            close(held_stderr);
+        }
+        if (saved_stderr >= 0) {
+            close(saved_stderr);
+        }
+        held_stderr = saved_stderr = -1;
+    }
 }
 
 void end() {
+    // Start-up went well: pass on what was held back, in order.
+    const QByteArray written = release_stderr();
+    if (!written.isEmpty()) {
+        std::fwrite(written.constData(), 1, static_cast<std::size_t>(written.size()), stderr);
+    }
     qInstallMessageHandler(previous_handler);
+    for (const auto& [type, message] : held_messages) {
+        qt_message_output(type, QMessageLogContext(), message);
+    }
+    held_messages.clear();
 }
 
 } // namespace startup_guard

@@ -163,14 +163,6 @@ click_exit() {
     done
 }
 
-expect_status_1_and_last_line() {
-    local start=$1
-    ((status == 1)) || fail "status $status, expected 1"
-    [[ ! -s $work/stdout ]] || fail "it printed on stdout"
-    [[ $(tail -n 1 "$work/stderr" | head -c "${#start}") == "$start" ]] ||
-        fail "the last line does not begin with \"$start\""
-}
-
 expect_clean_run() {
     ((status == 0)) || fail "status $status after Exit, expected 0"
     [[ ! -s $work/stdout && ! -s $work/stderr ]] || fail "it printed something"
@@ -240,7 +232,7 @@ refused-display)
     start_x
     start_program DISPLAY="$display" "${settings[@]}" "$program"
     finish_program
-    expect_status_1_and_last_line "colour-bands: cannot open a window (DISPLAY=$display)"
+    expect_one_line_and_status_1 "colour-bands: cannot open a window (DISPLAY=$display)"
     ;;
 unknown-platform)
     start_program QT_QPA_PLATFORM=no-such-platform "${settings[@]}" "$program"
