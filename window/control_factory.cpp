@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr std::uint32_t window_back = 0x004040;
-
 QColor colour_of(std::uint32_t value) {
     if (value == colour::workspace) {
         return QGuiApplication::palette().color(QPalette::Dark);
@@ -141,7 +139,7 @@ QWidget* make_shape(const Control_Row& row, QWidget* container) {
 
 void style_window(QWidget* window) {
     QPalette pal = window->palette();
-    pal.setColor(QPalette::Window, colour_of(window_back));
+    pal.setColor(QPalette::Window, colour_of(colour::window_back));
     window->setPalette(pal);
     window->setAutoFillBackground(true);
     window->setFont(font_for(Font_Role::window));

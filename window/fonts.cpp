@@ -8,13 +8,13 @@ namespace {
 
 const QStringList sans_faces{"Liberation Sans", "Arimo", "DejaVu Sans", "FreeSans"};
 
-struct Font_Spec {
+struct Font_Style {
     const char* face;
     int pixel_size; // at 96 dpi: 8.25 pt is 11 px, 9 pt is 12 px
     bool bold;
 };
 
-constexpr Font_Spec specs[] = {
+constexpr Font_Style styles[] = {
     /* window  */ {"MS Sans Serif", 11, false},
     /* caption */ {"MS Sans Serif", 11, true},
     /* output  */ {"Arial", 12, true},
@@ -30,10 +30,10 @@ void install_font_substitutions() {
 }
 
 QFont font_for(Font_Role role) {
-    const Font_Spec& spec = specs[static_cast<int>(role)];
-    QFont font(spec.face);
-    font.setPixelSize(spec.pixel_size);
-    font.setBold(spec.bold);
+    const Font_Style& style = styles[static_cast<int>(role)];
+    QFont font(style.face);
+    font.setPixelSize(style.pixel_size);
+    font.setBold(style.bold);
     font.setStyleHint(QFont::SansSerif);
     return font;
 }

@@ -10,7 +10,7 @@ using K = Control_Kind;
 using F = Font_Role;
 using A = Align;
 
-constexpr std::uint32_t back_green = 0x004040;
+constexpr std::uint32_t back_green = colour::window_back;
 constexpr std::uint32_t caption_text = 0xC0FFC0;
 constexpr std::uint32_t heading_text = 0x00FF00;
 constexpr std::uint32_t box_grey = 0xC0C0C0;

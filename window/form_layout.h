@@ -17,6 +17,7 @@ enum class Align { left, centre, right };
 namespace colour {
 inline constexpr std::uint32_t none = 0xFF000000;      // not set: the toolkit's default
 inline constexpr std::uint32_t workspace = 0xFF000001; // application workspace
+inline constexpr std::uint32_t window_back = 0x004040; // the window and most captions
 } // namespace colour
 
 struct Control_Row {

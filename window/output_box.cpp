@@ -23,12 +23,17 @@ Output_Box::Output_Box(QWidget* parent)
 }
 
 int Output_Box::text_room() const {
+    if (room_for_width_ == width()) {
+        return room_;
+    }
     QStyleOptionFrame option;
     initStyleOption(&option);
     const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
     const QMargins margins = textMargins();
-    return contents.width() - margins.left() - margins.right() - 2 * line_edit_margin -
-           cursor_width;
+    room_ =
+        contents.width() - margins.left() - margins.right() - 2 * line_edit_margin - cursor_width;
+    room_for_width_ = width();
+    return room_;
 }
 
 // Laying a text out to measure it costs as much as showing it. Most texts are far narrower

@@ -23,4 +23,8 @@ private:
 
     QFont nominal_font_;
     QFontMetrics nominal_metrics_;
+    // The room depends only on the box's width; asking the style for it on every new text
+    // would repeat the same work on each click.
+    mutable int room_ = 0;
+    mutable int room_for_width_ = -1;
 };
