@@ -6,16 +6,11 @@
 #include "decode_bands.h"
 #include "main_window.h"
 #include "output_box.h"
+#include "shown_texts.h"
 
-#include <QAbstractButton>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
-#include <QLabel>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
@@ -24,77 +19,6 @@ namespace {
 
 std::string str(const QString& text) {
     return text.toStdString();
-}
-
-// The text a control shows, and the room it has for it; nothing for controls without text.
-struct Caption {
-    QString text;
-    int room_width;
-    int room_height;
-};
-
-std::optional<Caption> caption_of(const QWidget* control) {
-    if (const auto* label = qobject_cast<const QLabel*>(control)) {
-        if (label->text().isEmpty()) {
-            return std::nullopt;
-        }
-        const QRect room = label->contentsRect();
-        return Caption{label->text(), room.width(), room.height()};
-    }
-    if (const auto* option = qobject_cast<const QRadioButton*>(control)) {
-        QStyleOptionButton style_option;
-        style_option.initFrom(option);
-        const QRect room =
-            option->style()->subElementRect(QStyle::SE_RadioButtonContents, &style_option, option);
-        return Caption{option->text(), room.width(), room.height()};
-    }
-    if (const auto* button = qobject_cast<const QPushButton*>(control)) {
-        QStyleOptionButton style_option;
-        style_option.initFrom(button);
-        const QRect room =
-            button->style()->subElementRect(QStyle::SE_PushButtonContents, &style_option, button);
-        return Caption{button->text(), room.width(), room.height()};
-    }
-    return std::nullopt;
-}
-
-// Every text the decoder gives each output box, over the states the window can reach.
-std::map<std::string, std::set<std::string>> every_output_text() {
-    std::map<std::string, std::set<std::string>> texts;
-    const auto add = [&texts](const Decoded& out) {
-        texts["Result"].insert(out.Result);
-        texts["Ed_Izm"].insert(out.Ed_Izm);
-        texts["Result2"].insert(out.Result2);
-        texts["R_Full"].insert(out.R_Full);
-        texts["Result3"].insert(out.Result3);
-        if (out.Result4) {
-            texts["Result4"].insert(*out.Result4);
-        }
-    };
-    const std::pair<Elem_Kind, int> layouts[] = {
-        {Elem_Kind::resistance, 3},  {Elem_Kind::resistance, 4},  {Elem_Kind::resistance, 5},
-        {Elem_Kind::capacitance, 3}, {Elem_Kind::capacitance, 4}, {Elem_Kind::capacitance, 5},
-        {Elem_Kind::inductance, 3},  {Elem_Kind::inductance, 4},
-    };
-    // Bands 1 to 4 give digits, multiplier and tolerance together; band 5 only a tolerance
-    // or a voltage of its own, so it is varied on its own.
-    for (const auto& [kind, bands] : layouts) {
-        std::array<std::int16_t, 5> sel{0, 0, 0, 0, 0};
-        for (sel[0] = 0; sel[0] <= 9; ++sel[0]) {
-            for (sel[1] = 0; sel[1] <= 9; ++sel[1]) {
-                for (sel[2] = 0; sel[2] <= 11; ++sel[2]) {
-                    for (sel[3] = 0; sel[3] <= 11; ++sel[3]) {
-                        add(Decode_Bands(kind, bands, sel, ","));
-                    }
-                }
-            }
-        }
-        sel = {9, 9, 9, 9, 0};
-        for (sel[4] = 0; sel[4] <= 11; ++sel[4]) {
-            add(Decode_Bands(kind, bands, sel, ","));
-        }
-    }
-    return texts;
 }
 
 TEST(Dejavu_Only, TheMachineHasDejaVuSansAndNoFaceMetricCompatibleWithArial) {
@@ -110,24 +34,25 @@ TEST(Dejavu_Only, EveryCaptionIsDrawnInDejaVuSansWithAllItsLettersAndFits) {
     Main_Window window;
     int captions = 0;
     for (const QWidget* control : window.findChildren<QWidget*>()) {
-        const std::optional<Caption> caption = caption_of(control);
-        if (!caption) {
+        const QString caption = caption_of(control);
+        if (caption.isEmpty()) {
             continue;
         }
+        const QRect room = caption_room(control);
         ++captions;
         const std::string name = str(control->objectName());
         const QFontInfo face(control->font());
         EXPECT_TRUE(face.family().startsWith("DejaVu Sans"))
             << name << " is drawn in " << str(face.family());
         const QFontMetrics metrics(control->font());
-        for (const char32_t letter : caption->text.toUcs4()) {
+        for (const char32_t letter : caption.toUcs4()) {
             EXPECT_TRUE(metrics.inFontUcs4(letter))
                 << name << ": no glyph for U+" << std::hex << static_cast<unsigned>(letter);
         }
-        EXPECT_LE(metrics.horizontalAdvance(caption->text), caption->room_width)
-            << name << " \"" << str(caption->text) << "\" is cut off at the side";
-        EXPECT_LE(metrics.height(), caption->room_height)
-            << name << " \"" << str(caption->text) << "\" is cut off at the top or bottom";
+        EXPECT_LE(metrics.horizontalAdvance(caption), room.width())
+            << name << " \"" << str(caption) << "\" is cut off at the side";
+        EXPECT_LE(metrics.height(), room.height())
+            << name << " \"" << str(caption) << "\" is cut off at the top or bottom";
     }
     // Legend, headers, the captions of the boxes, six options and the Exit button.
     EXPECT_GE(captions, 30);
@@ -135,7 +60,7 @@ TEST(Dejavu_Only, EveryCaptionIsDrawnInDejaVuSansWithAllItsLettersAndFits) {
 
 TEST(Dejavu_Only, EveryOutputTextFitsItsBox) {
     Main_Window window;
-    for (const auto& [name, texts] : every_output_text()) {
+    for (const auto& [name, texts] : all_output_texts(",")) {
         auto* box = qobject_cast<Output_Box*>(window.control(QString::fromStdString(name)));
         ASSERT_NE(box, nullptr) << name;
         for (const std::string& text : texts) {
