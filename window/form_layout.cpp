@@ -146,12 +146,25 @@ std::string band_bar_name(int band) {
     return "Line" + std::to_string(band);
 }
 
-std::string band_colour_name(int band, int index) {
-    std::string name = "Полоса " + std::to_string(band) + ": ";
+namespace {
+
+std::string band_name_with(int band, std::string_view joiner, int index) {
+    std::string name = "Полоса " + std::to_string(band);
+    name += joiner;
     if (index >= 0 && index < colour_count) {
         name += colour_table[static_cast<std::size_t>(index)].legend_name;
     }
     return name;
+}
+
+} // namespace
+
+std::string band_colour_name(int band, int index) {
+    return band_name_with(band, ": ", index);
+}
+
+std::string band_bar_accessible_name(int band, int index) {
+    return band_name_with(band, ", цвет: ", index);
 }
 
 const std::vector<Control_Row>& window_controls() {

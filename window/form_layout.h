@@ -56,5 +56,8 @@ const std::vector<std::string>& tab_order();
 // "L3_10" and the like.
 std::string swatch_name(int band, int index);
 std::string band_bar_name(int band);
-// Accessible name of a swatch or of a band bar showing that colour: "Полоса 1: Красный".
+// Accessible name of a swatch: "Полоса 1: Красный".
 std::string band_colour_name(int band, int index);
+// Accessible name of a band bar showing that colour: "Полоса 1, цвет: Красный", so that a
+// screen reader never mistakes a bar for a swatch.
+std::string band_bar_accessible_name(int band, int index);

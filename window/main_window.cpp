@@ -83,7 +83,7 @@ void Main_Window::find_controls() {
             swatch[b][static_cast<std::size_t>(index)] = qobject_cast<Click_Label*>(
                 by_name_.value(QString::fromStdString(swatch_name(band, index))));
         }
-        Line[b]->setAccessibleName(QString::fromStdString(band_colour_name(band, white)));
+        Line[b]->setAccessibleName(QString::fromStdString(band_bar_accessible_name(band, white)));
     }
 }
 

@@ -12,6 +12,6 @@ void Main_Window::Swatch_Click(int band, Colour_Index index) {
     // The bar copies the swatch as it is shown; the index is the swatch's own constant.
     toolkit::set_back_colour(bar(band), toolkit::back_colour(swatch_at(band, index)));
     Band_Sel[static_cast<std::size_t>(band - 1)] = index;
-    bar(band)->setAccessibleName(QString::fromStdString(band_colour_name(band, index)));
+    bar(band)->setAccessibleName(QString::fromStdString(band_bar_accessible_name(band, index)));
     Tabl();
 }

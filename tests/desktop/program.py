@@ -27,6 +27,10 @@ def band_colour_name(band, index):
     return f"Полоса {band}: {layout.COLOURS[index][0]}"
 
 
+def band_bar_name(band, index):
+    return f"Полоса {band}, цвет: {layout.COLOURS[index][0]}"
+
+
 def _atspi():
     # Imported late: the library connects to the session bus named in the environment,
     # which exists only once the Desktop_Session is open.
@@ -144,7 +148,7 @@ class Running_Program:
             self._bars = {}
             for (role, name), node in self.accessibles().items():
                 if role == "label" and name.startswith("Полоса "):
-                    self._bars[int(name.split()[1].rstrip(":"))] = node
+                    self._bars[int(name.split()[1].rstrip(",:"))] = node
         return [self._bars[band].get_name() for band in range(1, 6)]
 
     def press(self, role, name, action="Press"):

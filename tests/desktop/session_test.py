@@ -7,7 +7,7 @@ import unittest
 
 import harness
 import layout
-from program import Running_Program, band_colour_name
+from program import Running_Program, band_bar_name, band_colour_name
 from x_session import poll
 
 UNIT = {"R": "Ом", "C": "пФ", "G": "мкГн"}
@@ -170,7 +170,7 @@ class Scripted_Session(unittest.TestCase):
 
     def assert_accessible_state(self, program, step, model):
         from gi.repository import Atspi
-        bars = [band_colour_name(b, model.colour[b]) for b in range(1, 6)]
+        bars = [band_bar_name(b, model.colour[b]) for b in range(1, 6)]
         self.assertEqual(program.bar_names(), bars, f"bar names after {step}")
         for kind, name in KIND_OPTION.items():
             checked = program.accessible("radio button", name).get_state_set().contains(
