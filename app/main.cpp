@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
     // Lets the desktop match the window to its menu entry and icon (the Wayland app id).
     QGuiApplication::setDesktopFileName("org.colourbands.ColourBands");
     QApplication::setWindowIcon(program_icon());
-    install_font_substitutions();
+    install_fonts();
 
     auto* window = new Main_Window;
     window->setAttribute(Qt::WA_DeleteOnClose);

@@ -1,16 +1,24 @@
 #!/usr/bin/env bash
 # Builds the release preset and measures the program against the toolkit's floor, printing
 # one Markdown table of medians and ratios, every pair measured side by side in this run:
-#   start-up and memory of the program and of an empty Qt window, on a private Xvfb;
-#   clicks in-process on the offscreen platform, against setting six line-edit texts;
+#   start-up (exec to map, exec to first full frame), memory and instructions to the first
+#   frame of the program and of three floors (the same widgets from the program's table,
+#   one label, an empty window), on a private Xvfb;
+#   clicks in-process on the offscreen platform, against the same click on the same widgets;
 #   one Decode_Bands call, against copying its result.
-# BENCH_RUNS sets the start-up runs of each program (default 25, at least 20).
+# BENCH_RUNS sets the start-up runs of each program (default 30, at least 30);
+# BENCH_CALLGRIND_RUNS the callgrind runs of each (default 3).
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
-runs="${BENCH_RUNS:-25}"
-if ! [[ "$runs" =~ ^[0-9]+$ ]] || ((runs < 20)); then
-    echo "bench: BENCH_RUNS must be a number of at least 20" >&2
+runs="${BENCH_RUNS:-30}"
+if ! [[ "$runs" =~ ^[0-9]+$ ]] || ((runs < 30)); then
+    echo "bench: BENCH_RUNS must be a number of at least 30" >&2
+    exit 1
+fi
+callgrind_runs="${BENCH_CALLGRIND_RUNS:-3}"
+if ! [[ "$callgrind_runs" =~ ^[0-9]+$ ]] || ((callgrind_runs < 1)); then
+    echo "bench: BENCH_CALLGRIND_RUNS must be a positive number" >&2
     exit 1
 fi
 build=build/release
@@ -18,7 +26,7 @@ jobs="$(nproc)"
 
 bash scripts/setup.sh
 cmake --preset release >/dev/null
-targets=(colour-bands bare-window startup_bench window_bench)
+targets=(colour-bands same-widgets one-label bare-window startup_bench window_bench)
 have_decode_bench=false
 if compgen -G "bench/decode/*.cpp" >/dev/null; then
     targets+=(decode_bench)
@@ -27,25 +35,35 @@ fi
 cmake --build --preset release -j "$jobs" --target "${targets[@]}" >/dev/null
 
 work="$(mktemp -d)"
+
+# --- The private X session: start_x_session sets DISPLAY, stop_x_session ends it. ---
 xvfb_pid=""
-cleanup() {
+start_x_session() {
+    # Xvfb picks a free display number itself and writes it to the descriptor given.
+    Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$work/display" 2>"$work/xvfb.log" &
+    xvfb_pid=$!
+    for _ in $(seq 100); do
+        [[ -s "$work/display" ]] && break
+        sleep 0.1
+    done
+    [[ -s "$work/display" ]] || { echo "bench: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+    export DISPLAY=":$(head -n1 "$work/display")"
+}
+stop_x_session() {
     if [[ -n "$xvfb_pid" ]]; then
         kill "$xvfb_pid" 2>/dev/null || true
         wait "$xvfb_pid" 2>/dev/null || true
+        xvfb_pid=""
     fi
+}
+# --- end of the X session ---
+
+cleanup() {
+    stop_x_session
     rm -rf "$work"
 }
 trap cleanup EXIT
-
-# Xvfb picks a free display number itself and writes it to the descriptor given.
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [[ -s "$work/display" ]] && break
-    sleep 0.1
-done
-[[ -s "$work/display" ]] || { echo "bench: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
-display=":$(head -n1 "$work/display")"
+start_x_session
 
 failed() {
     echo "bench: the $1 benchmark failed:" >&2
@@ -59,10 +77,16 @@ if command -v dbus-run-session >/dev/null; then
     with_bus=(dbus-run-session --)
 fi
 
-echo "bench: start-up and memory, $runs runs each on display $display" >&2
-DISPLAY="$display" "${with_bus[@]}" "$build/bench/startup/startup_bench" --runs "$runs" \
-    "$build/app/colour-bands" "$build/bench/baseline/bare-window" >"$work/startup.tsv" \
-    2>"$work/startup.log" || failed startup
+programs=("$build/app/colour-bands" "$build/bench/baseline/same-widgets"
+          "$build/bench/baseline/one-label" "$build/bench/baseline/bare-window")
+echo "bench: start-up and memory, $runs runs each on display $DISPLAY" >&2
+"${with_bus[@]}" "$build/bench/startup/startup_bench" --runs "$runs" "${programs[@]}" \
+    >"$work/startup.tsv" 2>"$work/startup.log" || failed startup
+echo "bench: instructions to the first frame, $callgrind_runs callgrind runs each" >&2
+mkdir -p "$work/callgrind"
+"${with_bus[@]}" "$build/bench/startup/startup_bench" --runs "$callgrind_runs" \
+    --callgrind "$work/callgrind" "${programs[@]}" >>"$work/startup.tsv" \
+    2>"$work/callgrind.log" || failed callgrind
 
 echo "bench: click handlers, in-process" >&2
 # Repetitions of all benchmarks run interleaved in random order, so that a load spike on
@@ -100,29 +124,39 @@ row() { # what, program, baseline, unit, goal, digits
 }
 
 w="$work/window.json"
-base_us="$(median_us "$w" BM_Baseline_Six_Line_Edit_Texts)"
-base_paint_us="$(median_us "$w" BM_Baseline_Six_Line_Edit_Texts_And_Paint)"
-rss_p="$(startup rss_kib 2)"
-rss_b="$(startup rss_kib 3)"
+base_us="$(median_us "$w" BM_Baseline_Click)"
+base_paint_us="$(median_us "$w" BM_Baseline_Click_And_Paint)"
+# Column 2 is the program, 3 the same widgets, 4 one label, 5 the empty window.
+floors=("" "" "" "the same widgets" "one label" "an empty window")
+startup_rows() { # metric, what, unit, scale, digits, goal against the same widgets
+    local column goal
+    for column in 3 4 5; do
+        goal="–"
+        ((column == 3)) && goal="$6"
+        row "$2 vs ${floors[$column]}" \
+            "$(awk -v v="$(startup "$1" 2)" -v s="$4" 'BEGIN { print v / s }')" \
+            "$(awk -v v="$(startup "$1" "$column")" -v s="$4" 'BEGIN { print v / s }')" \
+            "$3" "$goal" "$5"
+    done
+}
 
 echo
 echo "Measured $(date +%Y-%m-%d) on $(nproc) cores; medians; ratio = program / baseline."
 echo
 echo "| Measure | Program | Baseline | Ratio | Goal |"
 echo "|---|---|---|---|---|"
-row "Start-up: exec to window mapped ($runs runs each, alternating) vs empty Qt window" \
-    "$(startup startup_ms 2)" "$(startup startup_ms 3)" ms "≤ 1.15" 1
-row "Resident memory 0.5 s after mapping vs empty Qt window" \
-    "$(awk -v k="$rss_p" 'BEGIN { print k / 1024 }')" \
-    "$(awk -v k="$rss_b" 'BEGIN { print k / 1024 }')" MiB "≤ 1.10" 1
-row "Swatch click, mouse press and release to outputs rewritten vs six line-edit texts" \
-    "$(median_us "$w" BM_Swatch_Click)" "$base_us" µs "≤ 2" 1
+startup_rows frame_ms "Start-up: exec to first full frame ($runs runs each, by turns)" ms 1 1 "≤ 1.03"
+startup_rows instructions "Instructions to the first frame (callgrind, $callgrind_runs runs)" M 1000000 1 "≤ 1.03"
+startup_rows rss_kib "Resident memory 0.5 s after the first frame" MiB 1024 1 "≤ 1.02"
+startup_rows map_ms "Start-up: exec to window mapped" ms 1 1 "–"
+row "Swatch click, mouse press and release to outputs rewritten vs the same click on the same widgets" \
+    "$(median_us "$w" BM_Swatch_Click)" "$base_us" µs "≤ 1.3" 1
 row "Band-count click 3 ↔ 5, with the repaint Qt does inside a button's click" \
-    "$(median_us "$w" BM_Band_Count_Switch)" "" µs "≪ 1000 µs" 1
+    "$(median_us "$w" BM_Band_Count_Switch)" "$base_us" µs "< 1000 µs" 1
 row "Kind click resistance ↔ capacitance, likewise" \
-    "$(median_us "$w" BM_Kind_Switch_Resistance_Capacitance)" "" µs "≪ 1000 µs" 1
+    "$(median_us "$w" BM_Kind_Switch_Resistance_Capacitance)" "$base_us" µs "< 1000 µs" 1
 row "Kind click to inductance from five bands, likewise" \
-    "$(median_us "$w" BM_Kind_Switch_To_Inductance_From_Five_Bands)" "" µs "≪ 1000 µs" 1
+    "$(median_us "$w" BM_Kind_Switch_To_Inductance_From_Five_Bands)" "$base_us" µs "< 1000 µs" 1
 row "Decode_Bands per call vs copying its result" \
     "$(median_us "$work/decode.json" BM_Decode_Bands)" \
     "$(median_us "$work/decode.json" BM_Copy_Decoded)" µs "–" 3
@@ -132,7 +166,7 @@ row "Swatch_Click called directly, no mouse event" \
 row "Click on a label without handler: Qt's delivery alone" \
     "$(median_us "$w" BM_Click_Without_Handler)" "$base_us" µs "–" 1
 row "Band-count switch by code, no button repaint" \
-    "$(median_us "$w" BM_Direct_Band_Count_Switch)" "" µs "–" 1
-row "Swatch click and the repaint after it vs six texts and their repaint" \
+    "$(median_us "$w" BM_Direct_Band_Count_Switch)" "$base_us" µs "–" 1
+row "Swatch click and the repaint after it vs the same for the click baseline" \
     "$(median_us "$w" BM_Swatch_Click_And_Paint)" "$base_paint_us" µs "< 16 667 µs" 1
 row "Repaint of the whole window" "$(median_us "$w" BM_Full_Repaint)" "" µs "–" 1

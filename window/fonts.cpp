@@ -1,16 +1,20 @@
 #include "fonts.h"
 
+#include <QApplication>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QString>
 #include <QStringList>
 
 namespace {
 
+// Installed faces with Cyrillic glyphs, best first: Liberation Sans and Arimo are
+// metric-compatible with the Arial the layout was drawn for.
 const QStringList sans_faces{"Liberation Sans", "Arimo", "DejaVu Sans", "FreeSans"};
 
 struct Font_Style {
-    const char* face;
-    int pixel_size; // at 96 dpi: 8.25 pt is 11 px, 9 pt is 12 px
+    const char* layout_face; // the face the layout names
+    int pixel_size;          // at 96 dpi: 8.25 pt is 11 px, 9 pt is 12 px
     bool bold;
 };
 
@@ -22,16 +26,31 @@ constexpr Font_Style styles[] = {
 
 constexpr int narrowest_stretch = 75;
 
+// The installed face the roles ask for by name. Asking for a face that is not installed
+// costs fontconfig a fallback search for the name and another for its substitute, for every
+// script. Empty until install_fonts() finds one, and on a machine with none of them: then
+// the layout's own names and the sans-serif hint let fontconfig choose.
+QString& installed_face() {
+    static QString face;
+    return face;
+}
+
 } // namespace
 
-void install_font_substitutions() {
-    QFont::insertSubstitutions("MS Sans Serif", sans_faces);
-    QFont::insertSubstitutions("Arial", sans_faces);
+void install_fonts() {
+    const QStringList families = QFontDatabase::families();
+    for (const QString& face : sans_faces) {
+        if (families.contains(face)) {
+            installed_face() = face;
+            break;
+        }
+    }
+    QApplication::setFont(font_for(Font_Role::window));
 }
 
 QFont font_for(Font_Role role) {
     const Font_Style& style = styles[static_cast<int>(role)];
-    QFont font(style.face);
+    QFont font(installed_face().isEmpty() ? QString(style.layout_face) : installed_face());
     font.setPixelSize(style.pixel_size);
     font.setBold(style.bold);
     font.setStyleHint(QFont::SansSerif);

@@ -11,9 +11,10 @@ enum class Font_Role {
     output,  // output boxes and the Exit button: bold, a little larger
 };
 
-// Maps the faces the layout names onto installed ones with Cyrillic glyphs
-// (Liberation Sans is metric-compatible with Arial). Call once before building controls.
-void install_font_substitutions();
+// Picks the installed face every role is drawn in and makes the window font the
+// application's, so that no control lays out text in another font first. Call once, after
+// the application object exists and before building controls.
+void install_fonts();
 
 QFont font_for(Font_Role role);
 

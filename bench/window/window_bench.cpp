@@ -2,14 +2,17 @@
 //
 // Every click is a left press and release delivered to the window as the window system
 // would deliver it, so Qt finds the control under the pointer and the control's own click
-// logic runs the handler. The baseline only sets the texts of six line edits that look like
-// the output boxes; read the ratios against BM_Baseline_Six_Line_Edit_Texts from one run.
+// logic runs the handler. The baseline is the same click on a plain Qt window with the same
+// widgets, followed by the same visible change; read the ratios against BM_Baseline_Click
+// from one run.
 
 #include "fonts.h"
 #include "form_layout.h"
 #include "main_window.h"
+#include "same_widgets.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QWindow>
@@ -17,6 +20,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 // Qt's entry for a mouse event from the window system, delivered at once; QtTest drives
 // windows through it too.
@@ -85,33 +89,7 @@ void check(bool ok, const char* what) {
     }
 }
 
-// Six line edits with the geometry and font of the output boxes, on a window of their own.
-class Baseline_Window {
-public:
-    Baseline_Window() {
-        top_.setFixedSize(window->size());
-        for (std::size_t i = 0; i < boxes_.size(); ++i) {
-            QWidget* model = control(output_names[i]);
-            boxes_[i] = new QLineEdit(&top_);
-            boxes_[i]->setGeometry(model->geometry());
-            boxes_[i]->setFont(font_for(Font_Role::output));
-            boxes_[i]->setReadOnly(true);
-            boxes_[i]->setFrame(false);
-        }
-        top_.show();
-    }
-    void set(const std::array<QString, 6>& texts) {
-        for (std::size_t i = 0; i < boxes_.size(); ++i) {
-            boxes_[i]->setText(texts[i]);
-        }
-    }
-
-private:
-    QWidget top_;
-    std::array<QLineEdit*, 6> boxes_{};
-};
-
-// The texts a click on L1_4 and on L1_5 leave in the output boxes, for the baseline.
+// The texts a click on L1_4 and on L1_5 leave in the output boxes.
 std::array<std::array<QString, 6>, 2> texts_of_two_clicks() {
     reset_window();
     click("L1_4");
@@ -122,17 +100,64 @@ std::array<std::array<QString, 6>, 2> texts_of_two_clicks() {
     return {first, second};
 }
 
-void BM_Baseline_Six_Line_Edit_Texts(benchmark::State& state) {
-    const auto texts = texts_of_two_clicks();
-    Baseline_Window baseline;
+// What any Qt window pays for the visible change of a swatch click: the same widgets from
+// the same table (no handlers, no decoding), a press and release delivered to the label at
+// the swatch's place, and then the output texts that change and the bar's colour set.
+class Click_Baseline {
+public:
+    Click_Baseline() {
+        const auto texts = texts_of_two_clicks();
+        for (std::size_t i = 0; i < output_names.size(); ++i) {
+            if (texts[0][i] != texts[1][i]) {
+                changes_.push_back({qobject_cast<QLineEdit*>(top_.control(output_names[i])),
+                                    {texts[0][i], texts[1][i]}});
+            }
+        }
+        check(!changes_.empty(), "no output text changes");
+        swatches_ = {top_.control("L1_4"), top_.control("L1_5")};
+        for (std::size_t s = 0; s < 2; ++s) {
+            colours_[s] = swatches_[s]->palette().color(QPalette::Window);
+        }
+        auto* bar = qobject_cast<QLabel*>(top_.control("Line1"));
+        top_.on_swatch_click([this, bar](QWidget* swatch) {
+            const std::size_t s = swatch == swatches_[0] ? 0 : 1;
+            for (const Change& change : changes_) {
+                change.box->setText(change.texts[s]);
+            }
+            QPalette pal = bar->palette();
+            pal.setColor(QPalette::Window, colours_[s]);
+            bar->setPalette(pal);
+            ++handled_;
+        });
+        top_.show();
+        QCoreApplication::processEvents();
+    }
+    QWidget* swatch(std::size_t turn) const { return swatches_[turn]; }
+    bool handled() const { return handled_ > 0; }
+
+private:
+    struct Change {
+        QLineEdit* box;
+        std::array<QString, 2> texts;
+    };
+    Same_Widgets_Window top_;
+    std::vector<Change> changes_;
+    std::array<QWidget*, 2> swatches_{};
+    std::array<QColor, 2> colours_{};
+    int handled_ = 0;
+};
+
+void BM_Baseline_Click(benchmark::State& state) {
+    Click_Baseline baseline;
     std::size_t turn = 0;
     for (auto _ : state) {
-        baseline.set(texts[turn]);
+        click(baseline.swatch(turn));
         turn ^= 1;
     }
+    check(baseline.handled(), "baseline clicks did not reach the label");
     QCoreApplication::processEvents();
 }
-BENCHMARK(BM_Baseline_Six_Line_Edit_Texts);
+BENCHMARK(BM_Baseline_Click);
 
 // Yellow and green of column 1 by turns, so every click changes the outputs.
 void BM_Swatch_Click(benchmark::State& state) {
@@ -162,17 +187,16 @@ void BM_Swatch_Click_And_Paint(benchmark::State& state) {
 }
 BENCHMARK(BM_Swatch_Click_And_Paint);
 
-void BM_Baseline_Six_Line_Edit_Texts_And_Paint(benchmark::State& state) {
-    const auto texts = texts_of_two_clicks();
-    Baseline_Window baseline;
+void BM_Baseline_Click_And_Paint(benchmark::State& state) {
+    Click_Baseline baseline;
     std::size_t turn = 0;
     for (auto _ : state) {
-        baseline.set(texts[turn]);
+        click(baseline.swatch(turn));
         QCoreApplication::processEvents();
         turn ^= 1;
     }
 }
-BENCHMARK(BM_Baseline_Six_Line_Edit_Texts_And_Paint);
+BENCHMARK(BM_Baseline_Click_And_Paint);
 
 // Three bands and five by turns, with resistance.
 void BM_Band_Count_Switch(benchmark::State& state) {
@@ -273,7 +297,7 @@ int main(int argc, char** argv) {
     // In-process: no window system, the same rendering into memory.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    install_font_substitutions();
+    install_fonts();
     Main_Window main_window;
     window = &main_window;
     main_window.show();

@@ -10,6 +10,6 @@
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
-    install_font_substitutions();
+    install_fonts();
     return RUN_ALL_TESTS();
 }

@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
         qputenv("LC_ALL", "ru_RU.UTF-8");
     }
     QApplication app(argc, argv);
-    install_font_substitutions();
+    install_fonts();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,150 @@
+#include "same_widgets.h"
+
+#include "form_layout.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+// The texts the program's output boxes open with (resistance, five white bands), written
+// here so that nothing is decoded.
+const QHash<QString, QString> start_texts{
+    {"Result", "999"},
+    {"Ed_Izm", "Ом"},
+    {"Result2", "1000000000"},
+    {"R_Full", "999000 МОм"},
+    {"Result3", "+80% -20% (Z)"},
+    {"Result4", ""},
+};
+
+// A label that reports a completed click, as plainly as Qt allows.
+class Plain_Click_Label : public QLabel {
+public:
+    Plain_Click_Label(QWidget* parent, std::function<void(QWidget*)>* handler)
+        : QLabel(parent), handler_(handler) {}
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override { event->accept(); }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        event->accept();
+        if (*handler_ && rect().contains(event->position().toPoint())) {
+            (*handler_)(this);
+        }
+    }
+
+private:
+    std::function<void(QWidget*)>* handler_;
+};
+
+QColor colour_of(std::uint32_t value) {
+    return value == colour::workspace ? QGuiApplication::palette().color(QPalette::Dark)
+                                      : QColor::fromRgb(static_cast<QRgb>(value));
+}
+
+QString caption_of(const Control_Row& row) {
+    return QString::fromUtf8(row.caption.data(), static_cast<qsizetype>(row.caption.size()));
+}
+
+Qt::Alignment alignment_of(Align align) {
+    constexpr Qt::Alignment by_align[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
+    return by_align[static_cast<int>(align)];
+}
+
+QWidget* make(const Control_Row& row, QWidget* container,
+              std::function<void(QWidget*)>* swatch_handler) {
+    const Qt::Alignment align = alignment_of(row.align);
+    switch (row.kind) {
+    case Control_Kind::label:
+    case Control_Kind::click_label: {
+        QLabel* label = row.kind == Control_Kind::label
+                            ? new QLabel(container)
+                            : new Plain_Click_Label(container, swatch_handler);
+        label->setAlignment(align | Qt::AlignTop);
+        if (row.border) {
+            label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        }
+        label->setText(caption_of(row));
+        return label;
+    }
+    case Control_Kind::text_box: {
+        auto* box = new QLineEdit(container);
+        box->setReadOnly(true);
+        box->setFrame(false);
+        box->setAlignment(align | Qt::AlignVCenter);
+        box->setText(start_texts.value(QString::fromStdString(row.name)));
+        return box;
+    }
+    case Control_Kind::option: {
+        auto* option = new QRadioButton(caption_of(row), container);
+        option->setChecked(row.selected);
+        return option;
+    }
+    case Control_Kind::frame:
+    case Control_Kind::shape: {
+        auto* frame = new QFrame(container);
+        frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+        return frame;
+    }
+    case Control_Kind::button:
+        return new QPushButton(caption_of(row), container);
+    }
+    return nullptr;
+}
+
+void apply_colours(QWidget* widget, const Control_Row& row) {
+    QPalette pal = widget->palette();
+    if (row.back != colour::none) {
+        const QPalette::ColorRole role =
+            row.kind == Control_Kind::text_box ? QPalette::Base : QPalette::Window;
+        pal.setColor(role, colour_of(row.back));
+        pal.setColor(QPalette::Button, colour_of(row.back));
+        widget->setAutoFillBackground(row.kind != Control_Kind::text_box);
+    }
+    if (row.fore != colour::none) {
+        pal.setColor(QPalette::WindowText, colour_of(row.fore));
+        pal.setColor(QPalette::ButtonText, colour_of(row.fore));
+    }
+    widget->setPalette(pal);
+}
+
+} // namespace
+
+Same_Widgets_Window::Same_Widgets_Window() {
+    setWindowTitle("same-widgets");
+    setFixedSize(twips_to_pixels(0, 0, client_width_twips, client_height_twips).size());
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, colour_of(colour::window_back));
+    setPalette(pal);
+    setAutoFillBackground(true);
+    setFont(font_for(Font_Role::window));
+
+    for (const Control_Row& row : window_controls()) {
+        QWidget* container =
+            row.container.empty() ? this : by_name_.value(QString::fromStdString(row.container));
+        QWidget* widget = make(row, container, &swatch_handler_);
+        widget->setGeometry(twips_to_pixels(row.left, row.top, row.width, row.height));
+        if (!row.caption.empty() || row.kind == Control_Kind::text_box ||
+            row.kind == Control_Kind::button) {
+            widget->setFont(font_for(row.font));
+        }
+        apply_colours(widget, row);
+        widget->setVisible(row.shown);
+        by_name_.insert(QString::fromStdString(row.name), widget);
+    }
+    const auto& order = stacking_front_to_back();
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        if (QWidget* widget = by_name_.value(QString::fromStdString(*it))) {
+            widget->raise();
+        }
+    }
+}
+
+void Same_Widgets_Window::on_swatch_click(std::function<void(QWidget*)> handler) {
+    swatch_handler_ = std::move(handler);
+}
