@@ -17,9 +17,21 @@ constexpr int slack_per_char = 2;
 Output_Box::Output_Box(QWidget* parent)
     : QLineEdit(parent), nominal_font_(font_for(Font_Role::output)),
       nominal_metrics_(nominal_font_) {
+    advances_.fill(-1);
     setReadOnly(true);
     setFrame(false);
     setFont(nominal_font_);
+}
+
+int Output_Box::advance_of(QChar ch) const {
+    if (ch.unicode() >= advances_.size()) {
+        return nominal_metrics_.horizontalAdvance(ch);
+    }
+    std::int16_t& advance = advances_[ch.unicode()];
+    if (advance < 0) {
+        advance = static_cast<std::int16_t>(nominal_metrics_.horizontalAdvance(ch));
+    }
+    return advance;
 }
 
 int Output_Box::text_room() const {
@@ -44,7 +56,7 @@ bool Output_Box::surely_fits(const QString& text, int room) const {
         if (ch.isSurrogate() || ch.isMark()) {
             return false;
         }
-        bound += nominal_metrics_.horizontalAdvance(ch) + slack_per_char;
+        bound += advance_of(ch) + slack_per_char;
     }
     return bound <= room;
 }

@@ -4,6 +4,8 @@
 
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <array>
+#include <cstdint>
 
 class Output_Box : public QLineEdit {
     Q_OBJECT
@@ -20,6 +22,7 @@ protected:
 private:
     // Cheap test that needs no text layout; false means "measure it".
     bool surely_fits(const QString& text, int room) const;
+    int advance_of(QChar ch) const;
 
     QFont nominal_font_;
     QFontMetrics nominal_metrics_;
@@ -27,4 +30,7 @@ private:
     // would repeat the same work on each click.
     mutable int room_ = 0;
     mutable int room_for_width_ = -1;
+    // The nominal font's advance of each character below U+0500 (Latin, Greek, Cyrillic)
+    // once asked for, -1 before: asking the font costs more than the rest of the test.
+    mutable std::array<std::int16_t, 0x500> advances_;
 };
