@@ -40,7 +40,9 @@ int main() {
         {"caption_text", window_colour::caption_text},
         {"heading_text", window_colour::heading_text},
     };
-    out += "\n  ],\n  \"window_colours\": {";
+    out += "\n  ],\n  \"white\": " + std::to_string(reference::white) +
+           ", \"gold\": " + std::to_string(reference::gold) +
+           ", \"silver\": " + std::to_string(reference::silver) + ",\n  \"window_colours\": {";
     for (std::size_t i = 0; i < std::size(window); ++i) {
         out += std::string(i ? ", " : "") + "\"" + window[i].first + "\": \"" +
                rgb(window[i].second) + "\"";

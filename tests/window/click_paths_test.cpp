@@ -315,7 +315,7 @@ TEST_F(Clicks, Line3TakesBlueInEveryState) {
         }
         fresh.click("L3_6");
         EXPECT_EQ(fresh.window().band_selections()[2], 6) << path.name;
-        EXPECT_EQ(hex(fresh.bar_colour(3)), "#00C0C0") << path.name;
+        EXPECT_EQ(hex(fresh.bar_colour(3)), hex(expected::index_colour[6])) << path.name;
     }
 }
 
