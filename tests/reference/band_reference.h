@@ -6,6 +6,7 @@
 #include "decode_bands.h"
 
 #include <array>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -73,7 +74,9 @@ constexpr int swatches_in_column(int band) {
 }
 
 inline std::string swatch_name(int band, int index) {
-    return "L" + std::to_string(band) + "_" + std::to_string(index);
+    char name[16];
+    std::snprintf(name, sizeof name, "L%d_%d", band, index);
+    return name;
 }
 
 // Every control whose visibility is fixed by the state, paired with whether it is shown:
