@@ -3,6 +3,7 @@
 // each band holds and how each bar is painted. Numbers below use a decimal comma.
 
 #include "expected_ui.h"
+#include "output_texts.h"
 #include "window_driver.h"
 
 #include <QApplication>
@@ -85,15 +86,6 @@ protected:
                     << "painted " << bar.toStdString();
             }
         }
-    }
-
-    void expect_texts(const char* result, const char* result2, const char* r_full,
-                      const char* result3, const char* result4) {
-        EXPECT_EQ(ui.text("Result"), QString::fromUtf8(result));
-        EXPECT_EQ(ui.text("Result2"), QString::fromUtf8(result2));
-        EXPECT_EQ(ui.text("R_Full"), QString::fromUtf8(r_full));
-        EXPECT_EQ(ui.text("Result3"), QString::fromUtf8(result3));
-        EXPECT_EQ(ui.text("Result4"), QString::fromUtf8(result4));
     }
 
     Snapshot snapshot() const {
@@ -181,14 +173,7 @@ INSTANTIATE_TEST_SUITE_P(Paths, Reaching_States, ::testing::ValuesIn(paths),
 // A scenario is a few rounds of clicks; after each round the selected options and every
 // control's visibility match the state, each band holds its selection with its bar painted
 // in that colour, and, where given, the output boxes show the texts worked out by hand.
-struct Texts {
-    const char* Result;
-    const char* Ed_Izm;
-    const char* Result2;
-    const char* R_Full;
-    const char* Result3;
-    const char* Result4;
-};
+using Texts = Output_Texts;
 
 struct Round {
     QStringList clicks;
@@ -268,9 +253,7 @@ TEST_P(Scenarios, EachRoundEndsInTheStateWithItsBandsAndTexts) {
         expect_bands(round.selections);
         expect_painted_bars(round.selections);
         if (round.texts) {
-            const Texts& t = *round.texts;
-            EXPECT_EQ(ui.text("Ed_Izm"), QString::fromUtf8(t.Ed_Izm));
-            expect_texts(t.Result, t.Result2, t.R_Full, t.Result3, t.Result4);
+            expect_output_texts(ui, *round.texts, GetParam().name);
         }
     }
 }

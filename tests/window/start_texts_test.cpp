@@ -3,6 +3,7 @@
 // each suite runs in a process started with the locale it is about (see CMakeLists.txt).
 // Russian need not be installed: Qt reads the variable by name.
 
+#include "output_texts.h"
 #include "window_driver.h"
 
 #include <QLocale>
@@ -11,14 +12,7 @@
 
 namespace {
 
-struct Texts {
-    const char* Result;
-    const char* Ed_Izm;
-    const char* Result2;
-    const char* R_Full;
-    const char* Result3;
-    const char* Result4;
-};
+using Texts = Output_Texts;
 
 // Clicks from the first picture, and what the boxes then show with each separator.
 struct Text_Case {
@@ -49,16 +43,6 @@ const Text_Case text_cases[] = {
 };
 // clang-format on
 
-void expect_texts(const Window_Driver& ui, const Texts& want, const char* what) {
-    const std::pair<const char*, const char*> boxes[] = {
-        {"Result", want.Result}, {"Ed_Izm", want.Ed_Izm},   {"Result2", want.Result2},
-        {"R_Full", want.R_Full}, {"Result3", want.Result3}, {"Result4", want.Result4},
-    };
-    for (const auto& [box, text] : boxes) {
-        EXPECT_EQ(ui.text(box), QString::fromUtf8(text)) << box << ", " << what;
-    }
-}
-
 // The regional settings a suite is about: the LC_ALL its process starts with, the decimal
 // separator Qt then reports, and which column of text_cases applies.
 struct Locale {
@@ -82,7 +66,7 @@ void expect_texts_under(const Locale& locale) {
         for (const QString& name : c.clicks) {
             ui.click(name);
         }
-        expect_texts(ui, c.*locale.texts, c.what);
+        expect_output_texts(ui, c.*locale.texts, c.what);
     }
 }
 
