@@ -89,6 +89,8 @@ QWidget* make(const Control_Row& row, QWidget* container,
     case Control_Kind::shape: {
         auto* frame = new QFrame(container);
         frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+        // The drawn shapes are decoration: clicks go through them to what lies behind.
+        frame->setAttribute(Qt::WA_TransparentForMouseEvents, row.kind == Control_Kind::shape);
         return frame;
     }
     case Control_Kind::button:
@@ -124,6 +126,7 @@ Same_Widgets_Window::Same_Widgets_Window() {
     setAutoFillBackground(true);
     setFont(font_for(Font_Role::window));
 
+    // The rows run back to front, and a child made later is drawn over the ones before it.
     for (const Control_Row& row : window_controls()) {
         QWidget* container =
             row.container.empty() ? this : by_name_.value(QString::fromStdString(row.container));
@@ -134,14 +137,8 @@ Same_Widgets_Window::Same_Widgets_Window() {
             widget->setFont(font_for(row.font));
         }
         apply_colours(widget, row);
-        widget->setVisible(row.shown);
+        widget->setVisible(shown_at_start(row));
         by_name_.insert(QString::fromStdString(row.name), widget);
-    }
-    const auto& order = stacking_front_to_back();
-    for (auto it = order.rbegin(); it != order.rend(); ++it) {
-        if (QWidget* widget = by_name_.value(QString::fromStdString(*it))) {
-            widget->raise();
-        }
     }
 }
 
