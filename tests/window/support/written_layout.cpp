@@ -38,156 +38,61 @@ const std::array<QString, 12> colour_names{
     "Голубой", "Фиолет.",   "Серый",   "Белый",    "Золотой", "Серебр.",
 };
 
-// One maker per group of controls the layout describes together.
+// What the layout says of a whole group of controls at once.
+struct Look {
+    Kind kind;
+    Colour back;
+    Colour fore;
+    const Font* font;
+    Border border;
+};
 
-Control window(QRect twips, QRect pixels) {
-    return {
-        "Main_Window", Kind::window, "",          twips,        pixels, "",   fixed(window_back),
-        no_colour,     &window_font, Align::none, Border::none, true,   false};
-}
-
+const Look window_look{Kind::window, fixed(window_back), no_colour, &window_font, Border::none};
 // The frames have no caption; their text colour is the workspace colour.
-Control frame(const char* name, QRect twips, QRect pixels) {
-    return {name,
-            Kind::frame,
-            "",
-            twips,
-            pixels,
-            "",
-            fixed(window_back),
-            platform(QPalette::Dark),
-            nullptr,
-            Align::none,
-            Border::plain_box,
-            true,
-            false};
+const Look frame_look{Kind::frame, fixed(window_back), platform(QPalette::Dark), nullptr,
+                      Border::plain_box};
+const Look heading_look{Kind::label, fixed(window_back), fixed(heading_green), &caption_font,
+                        Border::none};
+const Look option_look{Kind::option, fixed(window_back), fixed(pale_green), &caption_font,
+                       Border::none};
+const Look box_look{Kind::text_box, fixed(box_grey), platform(QPalette::Text), &output_font,
+                    Border::none};
+// Captions of the boxes and the column headers.
+const Look caption_look{Kind::label, fixed(window_back), fixed(pale_green), &caption_font,
+                        Border::none};
+// "№ полос" and the legend have no font of their own.
+const Look window_text_look{Kind::label, fixed(window_back), fixed(pale_green), &window_font,
+                            Border::none};
+const Look button_look{Kind::button, platform(QPalette::Button), platform(QPalette::ButtonText),
+                       &output_font, Border::button};
+const Look bar_look{Kind::label, fixed(0xFFFFFF), no_colour, nullptr, Border::sunken_panel};
+
+// Shapes: the fill, then the line around it.
+const Look outline_look{Kind::shape, no_colour, fixed(pale_green), nullptr, Border::line};
+const Look body_look{Kind::shape, fixed(0x008000), fixed(0x00C000), nullptr, Border::line};
+const Look lead_look{Kind::shape, fixed(pale_green), fixed(pale_green), nullptr, Border::line};
+
+Look swatch_look(int index) {
+    return {Kind::swatch, fixed(swatch_colours[static_cast<std::size_t>(index)]), no_colour,
+            nullptr, Border::sunken_panel};
 }
 
-Control heading(const char* name, const char* frame, QRect twips, QRect pixels,
-                const char* caption) {
-    return {name,
-            Kind::label,
-            frame,
-            twips,
-            pixels,
-            caption,
-            fixed(window_back),
-            fixed(heading_green),
-            &caption_font,
-            Align::left,
-            Border::none,
-            true,
-            false};
-}
-
-Control option(const char* name, const char* frame, QRect twips, QRect pixels, const char* caption,
-               bool selected) {
-    return {name,
-            Kind::option,
-            frame,
-            twips,
-            pixels,
-            caption,
-            fixed(window_back),
-            fixed(pale_green),
-            &caption_font,
-            Align::left,
-            Border::none,
-            true,
+Control make(const Look& look, const char* name, const char* container, QRect twips, QRect pixels,
+             const char* caption = "", Align align = Align::none, bool shown = true,
+             bool selected = false) {
+    return {name,      look.kind, container, twips, pixels,      QString::fromUtf8(caption),
+            look.back, look.fore, look.font, align, look.border, shown,
             selected};
 }
 
-Control box(const char* name, QRect twips, QRect pixels, Align align, bool shown) {
-    return {name,
-            Kind::text_box,
-            "",
-            twips,
-            pixels,
-            "",
-            fixed(box_grey),
-            platform(QPalette::Text),
-            &output_font,
-            align,
-            Border::none,
-            shown,
-            false};
-}
-
-// Captions of the boxes, column headers and "№ полос".
-Control caption(const char* name, QRect twips, QRect pixels, const char* text, Align align,
-                bool shown, const Font& font = caption_font) {
-    return {name,
-            Kind::label,
-            "",
-            twips,
-            pixels,
-            text,
-            fixed(window_back),
-            fixed(pale_green),
-            &font,
-            align,
-            Border::none,
-            shown,
-            false};
-}
-
-Control button(const char* name, QRect twips, QRect pixels, const char* text) {
-    return {name,
-            Kind::button,
-            "",
-            twips,
-            pixels,
-            text,
-            platform(QPalette::Button),
-            platform(QPalette::ButtonText),
-            &output_font,
-            Align::none,
-            Border::button,
-            true,
-            false};
-}
-
-Control shape(const char* name, QRect twips, QRect pixels, Colour fill, QRgb line) {
-    return {name,        Kind::shape, "",          twips,        pixels, "",   fill,
-            fixed(line), nullptr,     Align::none, Border::line, true,   false};
-}
-
-Control bar(const char* name, QRect twips, QRect pixels) {
-    return {name,
-            Kind::label,
-            "",
-            twips,
-            pixels,
-            "",
-            fixed(0xFFFFFF),
-            no_colour,
-            nullptr,
-            Align::none,
-            Border::sunken_panel,
-            true,
-            false};
-}
-
 Control swatch(const char* name, int index, QRect twips, QRect pixels, bool shown = true) {
-    return {name,
-            Kind::swatch,
-            "",
-            twips,
-            pixels,
-            "",
-            fixed(swatch_colours[static_cast<std::size_t>(index)]),
-            no_colour,
-            nullptr,
-            Align::none,
-            Border::sunken_panel,
-            shown,
-            false};
+    return make(swatch_look(index), name, "", twips, pixels, "", Align::none, shown);
 }
 
 Control legend(const char* name, int index, QRect twips, QRect pixels) {
-    return caption(name, twips, pixels,
-                   colour_names[static_cast<std::size_t>(index)].toUtf8().constData(), Align::left,
-                   true, window_font);
+    Control label = make(window_text_look, name, "", twips, pixels, "", Align::left);
+    label.caption = colour_names[static_cast<std::size_t>(index)];
+    return label;
 }
 
 constexpr bool shown = true;
@@ -196,54 +101,55 @@ constexpr bool selected = true;
 
 // clang-format off
 const std::vector<Control> table{
-    //      name                 twips: left, top, width, height   pixels: x, y, w, h
-    window(                      {0, 0, 6615, 6105},                {0, 0, 441, 407}),
+    // look, name, container, twips: left, top, width, height, pixels: x, y, w, h,
+    // caption, text alignment, shown at creation, selected at creation
+    make(window_look,      "Main_Window", "",       {0, 0, 6615, 6105},      {0, 0, 441, 407}),
 
-    frame("Frame2",              {120, 0, 2655, 1575},              {8, 0, 177, 105}),
-    heading("Label23", "Frame2", {120, 150, 1215, 255},             {8, 10, 81, 17},    "Элемент"),
-    option("Op_R", "Frame2",     {360, 480, 2175, 255},             {24, 32, 145, 17},  "Сопротивление", selected),
-    option("Op_C", "Frame2",     {360, 840, 2175, 255},             {24, 56, 145, 17},  "Емкость", false),
-    option("Op_G", "Frame2",     {360, 1200, 2175, 255},            {24, 80, 145, 17},  "Индуктивность", false),
-    frame("Frame1",              {120, 1560, 2655, 855},            {8, 104, 177, 57}),
-    heading("Label1", "Frame1",  {120, 150, 2415, 255},             {8, 10, 161, 17},   "Кол-во полос"),
-    option("L3_En", "Frame1",    {120, 480, 495, 255},              {8, 32, 33, 17},    "3", false),
-    option("L4_En", "Frame1",    {975, 480, 495, 255},              {65, 32, 33, 17},   "4", false),
-    option("L5_En", "Frame1",    {1800, 480, 495, 255},             {120, 32, 33, 17},  "5", selected),
+    make(frame_look,       "Frame2",      "",       {120, 0, 2655, 1575},    {8, 0, 177, 105}),
+    make(heading_look,     "Label23",     "Frame2", {120, 150, 1215, 255},   {8, 10, 81, 17},    "Элемент",       Align::left),
+    make(option_look,      "Op_R",        "Frame2", {360, 480, 2175, 255},   {24, 32, 145, 17},  "Сопротивление", Align::left,   shown,  selected),
+    make(option_look,      "Op_C",        "Frame2", {360, 840, 2175, 255},   {24, 56, 145, 17},  "Емкость",       Align::left),
+    make(option_look,      "Op_G",        "Frame2", {360, 1200, 2175, 255},  {24, 80, 145, 17},  "Индуктивность", Align::left),
+    make(frame_look,       "Frame1",      "",       {120, 1560, 2655, 855},  {8, 104, 177, 57}),
+    make(heading_look,     "Label1",      "Frame1", {120, 150, 2415, 255},   {8, 10, 161, 17},   "Кол-во полос",  Align::left),
+    make(option_look,      "L3_En",       "Frame1", {120, 480, 495, 255},    {8, 32, 33, 17},    "3",             Align::left),
+    make(option_look,      "L4_En",       "Frame1", {975, 480, 495, 255},    {65, 32, 33, 17},   "4",             Align::left),
+    make(option_look,      "L5_En",       "Frame1", {1800, 480, 495, 255},   {120, 32, 33, 17},  "5",             Align::left,   shown,  selected),
 
-    box("Result",                {240, 2715, 570, 270},             {16, 181, 38, 18},  Align::centre, shown),
-    box("Ed_Izm",                {840, 2715, 405, 270},             {56, 181, 27, 18},  Align::right, shown),
-    box("Result2",               {1440, 2730, 1215, 270},           {96, 182, 81, 18},  Align::centre, shown),
-    box("R_Full",                {240, 3315, 2415, 285},            {16, 221, 161, 19}, Align::centre, shown),
-    box("Result3",               {225, 4035, 1575, 285},            {15, 269, 105, 19}, Align::centre, shown),
-    box("Result4",               {225, 4635, 1575, 285},            {15, 309, 105, 19}, Align::centre, hidden),
+    make(box_look,         "Result",      "",       {240, 2715, 570, 270},   {16, 181, 38, 18},  "",              Align::centre),
+    make(box_look,         "Ed_Izm",      "",       {840, 2715, 405, 270},   {56, 181, 27, 18},  "",              Align::right),
+    make(box_look,         "Result2",     "",       {1440, 2730, 1215, 270}, {96, 182, 81, 18},  "",              Align::centre),
+    make(box_look,         "R_Full",      "",       {240, 3315, 2415, 285},  {16, 221, 161, 19}, "",              Align::centre),
+    make(box_look,         "Result3",     "",       {225, 4035, 1575, 285},  {15, 269, 105, 19}, "",              Align::centre),
+    make(box_look,         "Result4",     "",       {225, 4635, 1575, 285},  {15, 309, 105, 19}, "",              Align::centre, hidden),
 
-    caption("Label14",           {240, 2520, 975, 255},             {16, 168, 65, 17},  "Номинал", Align::left, shown),
-    caption("Label15",           {1440, 2520, 1215, 255},           {96, 168, 81, 17},  "Множитель", Align::left, shown),
-    caption("Label17",           {1260, 2775, 165, 225},            {84, 185, 11, 15},  "x", Align::centre, shown),
+    make(caption_look,     "Label14",     "",       {240, 2520, 975, 255},   {16, 168, 65, 17},  "Номинал",       Align::left),
+    make(caption_look,     "Label15",     "",       {1440, 2520, 1215, 255}, {96, 168, 81, 17},  "Множитель",     Align::left),
+    make(caption_look,     "Label17",     "",       {1260, 2775, 165, 225},  {84, 185, 11, 15},  "x",             Align::centre),
     // 216 / 15 = 14.4, 3108 / 15 = 207.2, 2652 / 15 = 176.8, 3348 / 15 = 223.2
-    caption("Label22",           {216, 3108, 2436, 240},            {14, 207, 163, 16}, "то есть", Align::centre, shown),
-    caption("Label16",           {225, 3825, 1575, 255},            {15, 255, 105, 17}, "Допуск + -", Align::left, shown),
-    caption("Result4_Txt",       {225, 4425, 1575, 255},            {15, 295, 105, 17}, "Напряж.", Align::left, hidden),
+    make(caption_look,     "Label22",     "",       {216, 3108, 2436, 240},  {14, 207, 163, 16}, "то есть",       Align::centre),
+    make(caption_look,     "Label16",     "",       {225, 3825, 1575, 255},  {15, 255, 105, 17}, "Допуск + -",    Align::left),
+    make(caption_look,     "Result4_Txt", "",       {225, 4425, 1575, 255},  {15, 295, 105, 17}, "Напряж.",       Align::left,   hidden),
 
-    button("Exit_Btn",           {240, 5520, 1575, 375},            {16, 368, 105, 25}, "Exit"),
+    make(button_look,      "Exit_Btn",    "",       {240, 5520, 1575, 375},  {16, 368, 105, 25}, "Exit"),
 
-    shape("Shape3",              {2880, 120, 3615, 5895},           {192, 8, 241, 393}, no_colour, pale_green),
-    shape("Shape1",              {3240, 720, 2655, 735},            {216, 48, 177, 49}, fixed(0x008000), 0x00C000),
-    shape("Shape2(1)",           {3000, 1005, 375, 135},            {200, 67, 25, 9},   fixed(pale_green), pale_green),
-    shape("Shape2(0)",           {5640, 1005, 615, 135},            {376, 67, 41, 9},   fixed(pale_green), pale_green),
+    make(outline_look,     "Shape3",      "",       {2880, 120, 3615, 5895}, {192, 8, 241, 393}),
+    make(body_look,        "Shape1",      "",       {3240, 720, 2655, 735},  {216, 48, 177, 49}),
+    make(lead_look,        "Shape2(1)",   "",       {3000, 1005, 375, 135},  {200, 67, 25, 9}),
+    make(lead_look,        "Shape2(0)",   "",       {5640, 1005, 615, 135},  {376, 67, 41, 9}),
 
-    bar("Line1",                 {3360, 600, 255, 975},             {224, 40, 17, 65}),
-    bar("Line2",                 {3840, 600, 255, 975},             {256, 40, 17, 65}),
-    bar("Line3",                 {4320, 615, 255, 975},             {288, 41, 17, 65}),
-    bar("Line4",                 {4800, 600, 255, 975},             {320, 40, 17, 65}),
-    bar("Line5",                 {5265, 600, 255, 975},             {351, 40, 17, 65}),
+    make(bar_look,         "Line1",       "",       {3360, 600, 255, 975},   {224, 40, 17, 65}),
+    make(bar_look,         "Line2",       "",       {3840, 600, 255, 975},   {256, 40, 17, 65}),
+    make(bar_look,         "Line3",       "",       {4320, 615, 255, 975},   {288, 41, 17, 65}),
+    make(bar_look,         "Line4",       "",       {4800, 600, 255, 975},   {320, 40, 17, 65}),
+    make(bar_look,         "Line5",       "",       {5265, 600, 255, 975},   {351, 40, 17, 65}),
 
-    caption("Label18",           {3360, 240, 255, 255},             {224, 16, 17, 17},  "1", Align::centre, shown),
-    caption("Label19",           {3840, 240, 255, 255},             {256, 16, 17, 17},  "2", Align::centre, shown),
-    caption("Label20",           {4320, 240, 255, 255},             {288, 16, 17, 17},  "3", Align::centre, shown),
-    caption("Lab_4",             {4800, 240, 255, 255},             {320, 16, 17, 17},  "4", Align::centre, shown),
-    caption("Lab_5",             {5280, 240, 255, 255},             {352, 16, 17, 17},  "5", Align::centre, shown),
-    caption("Label21",           {5640, 240, 735, 255},             {376, 16, 49, 17},  "№ полос", Align::left, shown, window_font),
+    make(caption_look,     "Label18",     "",       {3360, 240, 255, 255},   {224, 16, 17, 17},  "1",             Align::centre),
+    make(caption_look,     "Label19",     "",       {3840, 240, 255, 255},   {256, 16, 17, 17},  "2",             Align::centre),
+    make(caption_look,     "Label20",     "",       {4320, 240, 255, 255},   {288, 16, 17, 17},  "3",             Align::centre),
+    make(caption_look,     "Lab_4",       "",       {4800, 240, 255, 255},   {320, 16, 17, 17},  "4",             Align::centre),
+    make(caption_look,     "Lab_5",       "",       {5280, 240, 255, 255},   {352, 16, 17, 17},  "5",             Align::centre),
+    make(window_text_look, "Label21",     "",       {5640, 240, 735, 255},   {376, 16, 49, 17},  "№ полос",       Align::left),
 
     // Columns 3360, 3840, 4320, 4800, 5280 twips (224, 256, 288, 320, 352 px); rows 1680 +
     // 360 r twips (112 + 24 r px), white in row 0 down to black in row 9, gold, silver.
