@@ -2,6 +2,7 @@
 
 #include "fonts.h"
 #include "main_window.h"
+#include "paint_check.h"
 #include "program_icon.h"
 #include "startup_guard.h"
 
@@ -13,6 +14,9 @@ int main(int argc, char** argv) {
     }
     startup_guard::begin();
     QApplication app(argc, argv);
+    if (const QString problem = paint_problem(); !problem.isEmpty()) {
+        startup_guard::fail(problem);
+    }
     startup_guard::end();
 
     QApplication::setApplicationName("colour-bands");
