@@ -5,6 +5,7 @@
 #include "paint_check.h"
 #include "program_icon.h"
 #include "startup_guard.h"
+#include "title_frame.h"
 
 #include <QApplication>
 
@@ -27,6 +28,6 @@ int main(int argc, char** argv) {
 
     auto* window = new Main_Window;
     window->setAttribute(Qt::WA_DeleteOnClose);
-    window->show();
+    show_main_window(window);
     return QApplication::exec();
 }

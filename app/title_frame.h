@@ -1,0 +1,11 @@
+#pragma once
+// The main window's title bar on Wayland. There the window system leaves the title bar to
+// the program, and the one Qt draws for it always carries a maximise button, whatever the
+// window's flags say. So on Wayland the main window is shown inside a frame that draws its
+// own: the icon, the title, a minimise and a close button, and no maximise button.
+
+class QWidget;
+
+// Shows the main window: as it is where the window system draws the title bar, inside the
+// frame on Wayland. Closing either ends both.
+void show_main_window(QWidget* window);
