@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
     if (!startup_guard::display_configured()) {
         return 1;
     }
+    leave_out_qt_title_bars();
     startup_guard::begin();
     QApplication app(argc, argv);
     if (const QString problem = paint_problem(); !problem.isEmpty()) {

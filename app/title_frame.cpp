@@ -8,6 +8,7 @@
 #include <QToolButton>
 #include <QWidget>
 #include <QWindow>
+#include <QtGlobal>
 #include <algorithm>
 #include <vector>
 
@@ -97,6 +98,10 @@ bool title_bar_is_ours() {
 }
 
 } // namespace
+
+void leave_out_qt_title_bars() {
+    qputenv("QT_WAYLAND_DISABLE_WINDOWDECORATION", "1");
+}
 
 void show_main_window(QWidget* window) {
     if (!title_bar_is_ours()) {

@@ -6,6 +6,10 @@
 
 class QWidget;
 
+// Before the application starts: since Qt's own title bars are never used, its Wayland
+// plugin need not load the graphics driver just to ask whether it could draw them.
+void leave_out_qt_title_bars();
+
 // Shows the main window: as it is where the window system draws the title bar, inside the
 // frame on Wayland. Closing either ends both.
 void show_main_window(QWidget* window);
