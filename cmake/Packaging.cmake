@@ -2,8 +2,6 @@
 # and the AppStream description go next to the program, under the freedesktop names of
 # the application id; the manual page, the copyright and the changelog where Debian keeps
 # them.
-include(GNUInstallDirs)
-
 set(COLOUR_BANDS_APP_ID org.colourbands.ColourBands)
 # A placeholder address under a reserved domain: whoever publishes the package sets theirs.
 set(COLOUR_BANDS_PACKAGE_MAINTAINER "Colour Bands developers <colour-bands@colourbands.invalid>"
