@@ -38,8 +38,9 @@ install(FILES ${packaging_out}/${COLOUR_BANDS_APP_ID}.metainfo.xml
 # The manual page, the copyright and the changelog, compressed as Debian wants them:
 # gzip -9 without a time stamp, so the same sources give the same bytes.
 configure_file(${packaging_dir}/changelog.in ${packaging_out}/changelog @ONLY)
+configure_file(${packaging_dir}/colour-bands.1.in ${packaging_out}/colour-bands.1 @ONLY)
 set(gzipped)
-foreach(source IN ITEMS ${packaging_dir}/colour-bands.1 ${packaging_out}/changelog)
+foreach(source IN ITEMS ${packaging_out}/colour-bands.1 ${packaging_out}/changelog)
   get_filename_component(name ${source} NAME)
   add_custom_command(
     OUTPUT ${packaging_out}/${name}.gz

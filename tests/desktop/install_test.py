@@ -108,6 +108,7 @@ class Install(unittest.TestCase):
                                env={**os.environ, "MANWIDTH": "80", "MAN_KEEP_FORMATTING": ""})
         self.assertEqual((shown.returncode, shown.stderr), (0, ""))
         text = re.sub(r"\s+", " ", shown.stdout)
+        self.assertIn(f"colour-bands {project_version(harness.args.build_dir)}", text)
         for heading in ("NAME", "SYNOPSIS", "DESCRIPTION", "DECIMAL SEPARATOR", "ENVIRONMENT",
                         "EXIT STATUS"):
             self.assertIn(f"\n{heading}\n", shown.stdout)
