@@ -67,6 +67,16 @@ protected:
         }
     }
 
+    // Unloading the window inside (its Exit button) closes the whole frame instead.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Close && watched != window()) {
+            event->ignore();
+            window()->close();
+            return true;
+        }
+        return QWidget::eventFilter(watched, event);
+    }
+
     void changeEvent(QEvent* event) override {
         if (event->type() == QEvent::ActivationChange) {
             update();
@@ -124,8 +134,8 @@ void show_main_window(QWidget* window) {
     bar->setGeometry(0, 0, window->width(), bar_height);
     bar->place_buttons();
 
-    // The window unloaded (its Exit button) ends the frame; the frame closed (its close
-    // button, or the desktop's close) takes the window with it.
-    QObject::connect(window, &QObject::destroyed, frame, &QWidget::close);
+    // The window unloaded closes the frame; the frame closed (its close button, or the
+    // desktop's close) takes the window with it.
+    window->installEventFilter(bar);
     frame->show();
 }
