@@ -2,8 +2,10 @@
 
 #include "fonts.h"
 #include "main_window.h"
+#include "paint_check.h"
 #include "program_icon.h"
 #include "startup_guard.h"
+#include "title_frame.h"
 
 #include <QApplication>
 
@@ -11,8 +13,12 @@ int main(int argc, char** argv) {
     if (!startup_guard::display_configured()) {
         return 1;
     }
+    leave_out_qt_title_bars();
     startup_guard::begin();
     QApplication app(argc, argv);
+    if (const QString problem = paint_problem(); !problem.isEmpty()) {
+        startup_guard::fail(problem);
+    }
     startup_guard::end();
 
     QApplication::setApplicationName("colour-bands");
@@ -23,6 +29,6 @@ int main(int argc, char** argv) {
 
     auto* window = new Main_Window;
     window->setAttribute(Qt::WA_DeleteOnClose);
-    window->show();
+    show_main_window(window);
     return QApplication::exec();
 }

@@ -68,11 +68,7 @@ void on_message(QtMsgType type, const QMessageLogContext&, const QString& messag
     if (causes.isEmpty()) {
         causes << message.section('\n', 0, 0);
     }
-    const char* display = std::getenv("DISPLAY");
-    std::fprintf(stderr, "%s: cannot open a window (DISPLAY=%s): %s\n", program,
-                 display ? display : "", causes.join("; ").toLocal8Bit().constData());
-    std::fflush(stderr);
-    std::_Exit(1);
+    fail(causes.join("; "));
 }
 
 } // namespace
@@ -104,6 +100,15 @@ void begin() {
         }
         held_stderr = saved_stderr = -1;
     }
+}
+
+void fail(const QString& problem) {
+    release_stderr();
+    const char* display = std::getenv("DISPLAY");
+    std::fprintf(stderr, "%s: cannot open a window (DISPLAY=%s): %s\n", program,
+                 display ? display : "", problem.toLocal8Bit().constData());
+    std::fflush(stderr);
+    std::_Exit(1);
 }
 
 void end() {

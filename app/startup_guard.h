@@ -2,6 +2,8 @@
 // Turns a failure to reach the window system into one clear line on stderr and exit
 // status 1, instead of Qt's abort.
 
+class QString;
+
 namespace startup_guard {
 
 // False, after printing why, when no display can possibly be reached.
@@ -10,5 +12,9 @@ bool display_configured();
 // Between these two calls a fatal Qt message ends the program cleanly.
 void begin();
 void end();
+
+// Ends the program with one line naming why no window can be opened, and status 1;
+// anything held back since begin() is dropped.
+[[noreturn]] void fail(const QString& problem);
 
 } // namespace startup_guard

@@ -23,9 +23,10 @@ def _stop_on(reason):
     return handler
 
 
-def run(extra_tools=(), time_limit=150):
+def run(extra_tools=(), time_limit=150, session_type=Desktop_Session):
     """Parses --program and the like, checks the tools, opens the session, runs the
-    cases of __main__ and exits with 0 when all passed, 77 when the script cannot run."""
+    cases of __main__ and exits with 0 when all passed, 77 when the script cannot run.
+    session_type is the kind of desktop they share (an X one unless told)."""
     global args, session
     parser = argparse.ArgumentParser()
     parser.add_argument("--program", help="the built colour-bands executable")
@@ -38,7 +39,7 @@ def run(extra_tools=(), time_limit=150):
     signal.signal(signal.SIGTERM, _stop_on("terminated"))
     signal.alarm(time_limit)
     try:
-        with Desktop_Session() as opened:
+        with session_type() as opened:
             session = opened
             program = unittest.main(module="__main__", argv=[sys.argv[0], *rest],
                                     exit=False, verbosity=2)

@@ -1,9 +1,11 @@
 #!/usr/bin/python3
 """`cmake --install` lays the program out as the freedesktop conventions want: the program
-in bin/, a valid menu entry and AppStream description under the application id, and the
-window's own icon in the hicolor theme; the installed program runs."""
+in bin/, a valid menu entry and AppStream description under the application id, the
+window's own icon in the hicolor theme, and a manual page that formats without a warning;
+the installed program runs."""
 
 import configparser
+import gzip
 import os
 import re
 import subprocess
@@ -21,6 +23,9 @@ INSTALLED = [
     f"share/icons/hicolor/16x16/apps/{APP_ID}.png",
     f"share/icons/hicolor/32x32/apps/{APP_ID}.png",
     f"share/metainfo/{APP_ID}.metainfo.xml",
+    "share/man/man1/colour-bands.1.gz",
+    "share/doc/colour-bands/copyright",
+    "share/doc/colour-bands/changelog.gz",
 ]
 
 
@@ -84,6 +89,33 @@ class Install(unittest.TestCase):
         self.assertEqual(root.findtext("provides/binary"), "colour-bands")
         self.assertEqual(root.find("releases/release").get("version"),
                          project_version(harness.args.build_dir))
+        self.assertEqual([c.text for c in root.findall("supports/control")],
+                         ["pointing", "keyboard"])
+        self.assertTrue(root.findtext("developer_name"))
+
+    def test_the_manual_page_formats_without_warnings_and_covers_what_a_user_needs(self):
+        page = self.path("share/man/man1/colour-bands.1.gz")
+        with gzip.open(page, "rt", encoding="utf-8") as source:
+            roff = source.read()
+        # groff with every warning on, for a plain terminal and a UTF-8 one, and man-db's
+        # own run of it as a user would see it.
+        for device in ("ascii", "utf8"):
+            check = subprocess.run(["groff", "-ww", "-man", "-T" + device, "-z"], input=roff,
+                                   capture_output=True, text=True)
+            self.assertEqual((check.returncode, check.stderr), (0, ""), device)
+        shown = subprocess.run(["man", "--warnings=w", "-E", "UTF-8", "-l", page],
+                               capture_output=True, text=True,
+                               env={**os.environ, "MANWIDTH": "80", "MAN_KEEP_FORMATTING": ""})
+        self.assertEqual((shown.returncode, shown.stderr), (0, ""))
+        text = re.sub(r"\s+", " ", shown.stdout)
+        self.assertIn(f"colour-bands {project_version(harness.args.build_dir)}", text)
+        for heading in ("NAME", "SYNOPSIS", "DESCRIPTION", "DECIMAL SEPARATOR", "ENVIRONMENT",
+                        "EXIT STATUS"):
+            self.assertIn(f"\n{heading}\n", shown.stdout)
+        for words in ("colour-bands - read resistor", "LC_ALL if that is set, otherwise of "
+                      "LC_NUMERIC, otherwise of LANG", "DISPLAY", "WAYLAND_DISPLAY",
+                      "QT_QPA_PLATFORM", "8-bit"):
+            self.assertIn(words, text)
 
     def test_the_theme_icons_are_the_pictures_the_installed_program_gives_its_window(self):
         program = Running_Program(harness.session, self.path("bin/colour-bands"))
@@ -98,4 +130,4 @@ class Install(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    harness.run(extra_tools=["cmake", "desktop-file-validate", "appstreamcli"])
+    harness.run(extra_tools=["cmake", "desktop-file-validate", "appstreamcli", "groff", "man"])

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """CPack makes a Debian package of the build: named and versioned after the project, with
-its library dependencies, holding the program and its desktop files under /usr; the
-program taken out of it with dpkg-deb starts on an X server and ends with status 0."""
+its library dependencies, holding the program, its desktop files, manual page, copyright
+and changelog under /usr, and with no error or warning from lintian; the program taken
+out of it with dpkg-deb starts on an X server and ends with status 0."""
 
 import os
 import subprocess
@@ -18,6 +19,9 @@ CONTENTS = [
     f"./usr/share/icons/hicolor/16x16/apps/{APP_ID}.png",
     f"./usr/share/icons/hicolor/32x32/apps/{APP_ID}.png",
     f"./usr/share/metainfo/{APP_ID}.metainfo.xml",
+    "./usr/share/man/man1/colour-bands.1.gz",
+    "./usr/share/doc/colour-bands/copyright",
+    "./usr/share/doc/colour-bands/changelog.gz",
 ]
 
 
@@ -52,6 +56,17 @@ class Debian_Package(unittest.TestCase):
         for needed in ("libc6", "libqt6core6", "libqt6gui6", "libqt6widgets6",
                        "qt6-qpa-plugins"):
             self.assertIn(needed, depends)
+        self.assertIn("qt6-wayland", deb_field(self.deb, "Recommends").split(", "))
+
+    def test_lintian_finds_no_error_and_no_warning(self):
+        # Information tags (I:) are left: in a debug build the program has no fortified
+        # calls and keeps its .comment section; neither is an error of the package.
+        checked = subprocess.run(["lintian", "--fail-on", "error,warning",
+                                  "--no-tag-display-limit", self.deb],
+                                 capture_output=True, text=True)
+        tags = [line for line in checked.stdout.splitlines() if line[:2] in ("E:", "W:")]
+        self.assertEqual(tags, [], checked.stdout + checked.stderr)
+        self.assertEqual(checked.returncode, 0, checked.stdout + checked.stderr)
 
     def test_the_package_holds_the_program_and_its_desktop_files_under_usr(self):
         listing = subprocess.run(["dpkg-deb", "-c", self.deb], capture_output=True, text=True,
@@ -78,4 +93,4 @@ class Debian_Package(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    harness.run(extra_tools=["cpack", "dpkg-deb", "dpkg-shlibdeps", "file"])
+    harness.run(extra_tools=["cpack", "dpkg-deb", "dpkg-shlibdeps", "file", "lintian"])

@@ -13,6 +13,8 @@
 #                     itself, before it)
 #   unknown-platform  QT_QPA_PLATFORM names no platform plugin: one line, status 1
 #   dead-wayland      a Wayland session whose compositor is gone: one line, status 1
+#   eight-bit-display an X server whose only screen is 8-bit colour-mapped (PseudoColor),
+#                     which Qt cannot paint on: one line naming it, status 1, no warnings
 #   runs              on a private X server the window opens and a click on Exit ends the
 #                     program with status 0, nothing printed
 #   server-gone       the X server ends under the open window: Qt's one line, status 1
@@ -234,6 +236,14 @@ dead-wayland)
         "${settings[@]}" "$program"
     finish_program
     expect_one_line_and_status_1 "colour-bands: cannot open a window"
+    ;;
+eight-bit-display)
+    x_server_options=(--screen 1024x768x8) # the last --screen is the one that counts
+    start_x
+    start_program DISPLAY="$display" "${settings[@]}" "$program"
+    finish_program
+    expect_one_line_and_status_1 "colour-bands: cannot open a window (DISPLAY=$display)"
+    grep -q '8-bit' "$work/stderr" || fail "the line does not name the 8-bit screen"
     ;;
 runs)
     start_x
