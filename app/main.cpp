@@ -3,6 +3,7 @@
 #include "fonts.h"
 #include "main_window.h"
 #include "program_icon.h"
+#include "qt_translations.h"
 #include "startup_guard.h"
 
 #include <QApplication>
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName("org.colourbands.ColourBands");
     QApplication::setWindowIcon(program_icon());
     install_font_substitutions();
+    install_qt_translations();
 
     auto* window = new Main_Window;
     window->setAttribute(Qt::WA_DeleteOnClose);

@@ -42,6 +42,8 @@ const std::map<QString, G>& groups() {
             {"Line4", G::lab4_line4},     {"L4_10", G::l4_gold_silver},
             {"L4_11", G::l4_gold_silver}, {"Lab_5", G::column5},
             {"Line5", G::column5},
+            // The keyboard stops of the colour columns come and go with their columns.
+            {"Column4", G::lab4_line4},   {"Column5", G::column5},
         };
         for (int i = 0; i <= 9; ++i) {
             t.emplace(QStringLiteral("L4_%1").arg(i), G::l4_digits);
