@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QPushButton>
 
 namespace {
@@ -160,6 +161,9 @@ private:
     }
 
     void update_ring() {
+        if (!ring_) {
+            return;
+        }
         QWidget* focused = QApplication::focusWidget();
         QWidget* target = nullptr;
         if (by_keyboard_ && focused && focused->window() == &window_) {
@@ -176,7 +180,9 @@ private:
     }
 
     Main_Window& window_;
-    Focus_Ring* ring_ = nullptr;
+    // The ring moves into the container of the control it surrounds, and is deleted with
+    // that container when the window goes.
+    QPointer<Focus_Ring> ring_;
     bool by_keyboard_ = false;
 };
 
