@@ -59,6 +59,10 @@ const State_Route states[] = {
     {"InductanceThree", {"Op_G", "L3_En"}},
 };
 
+void PrintTo(const State_Route& route, std::ostream* os) {
+    *os << route.name;
+}
+
 class Hidden_Controls : public ::testing::TestWithParam<State_Route> {};
 
 TEST_P(Hidden_Controls, NoAccessibleActionOfAHiddenControlChangesAnything) {

@@ -270,10 +270,10 @@ TEST_F(First_Picture, FocusStartsOnResistanceAndTabFollowsTheLayoutOrder) {
     QWidget* op_r = ui.control("Op_R");
     EXPECT_EQ(QApplication::focusWidget(), op_r);
     // The colour columns come after the band count, in the order a person works in.
-    const QStringList expected_order{
-        "Op_R",    "Op_C",    "Op_G",    "L3_En",   "L4_En",   "L5_En",
-        "Column1", "Column2", "Column3", "Column4", "Column5", "Result",
-        "Ed_Izm",  "Result2", "R_Full",  "Result3", "Result4", "Exit_Btn"};
+    const QStringList expected_order{"Op_R",    "Op_C",    "Op_G",    "L3_En",   "L4_En",
+                                     "L5_En",   "Column1", "Column2", "Column3", "Column4",
+                                     "Column5", "Result",  "Ed_Izm",  "Result2", "R_Full",
+                                     "Result3", "Result4", "Exit_Btn"};
     EXPECT_EQ(focus_chain(op_r), expected_order);
     // Labels, frames and shapes never take the focus.
     for (const char* name : {"Label14", "Frame1", "Frame2", "Shape1", "Line1", "L1_0", "Label2"}) {

@@ -76,6 +76,10 @@ const Route routes[] = {
 };
 // clang-format on
 
+void PrintTo(const Route& route, std::ostream* os) {
+    *os << route.name;
+}
+
 class Tab_Round : public Keyboard, public ::testing::WithParamInterface<Route> {};
 
 TEST_P(Tab_Round, TabAndShiftTabVisitEveryShownStopOnceInOrder) {
