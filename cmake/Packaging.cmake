@@ -1,8 +1,6 @@
 # Desktop integration and the .deb package: the menu entry, the icon in the hicolor theme
 # and the AppStream description go next to the program, under the freedesktop names of
 # the application id.
-include(GNUInstallDirs)
-
 set(COLOUR_BANDS_APP_ID org.colourbands.ColourBands)
 set(COLOUR_BANDS_MAINTAINER "Colour Bands developers <colour-bands@localhost>"
     CACHE STRING "Maintainer field of the .deb package")

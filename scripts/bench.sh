@@ -27,25 +27,15 @@ fi
 cmake --build --preset release -j "$jobs" --target "${targets[@]}" >/dev/null
 
 work="$(mktemp -d)"
-xvfb_pid=""
+# A private X server on a free display (the bus for the run comes with the start-up runs).
+source tests/desktop/x_session.sh
 cleanup() {
-    if [[ -n "$xvfb_pid" ]]; then
-        kill "$xvfb_pid" 2>/dev/null || true
-        wait "$xvfb_pid" 2>/dev/null || true
-    fi
+    stop_x_session
     rm -rf "$work"
 }
 trap cleanup EXIT
-
-# Xvfb picks a free display number itself and writes it to the descriptor given.
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [[ -s "$work/display" ]] && break
-    sleep 0.1
-done
-[[ -s "$work/display" ]] || { echo "bench: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
-display=":$(head -n1 "$work/display")"
+start_x_session --screen 1280x1024x24 --no-bus || { echo "bench: Xvfb did not start" >&2; exit 1; }
+display=$x_display
 
 failed() {
     echo "bench: the $1 benchmark failed:" >&2

@@ -6,10 +6,12 @@ set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 program="${1:-build/release/app/colour-bands}"
-if [[ $# -eq 0 && ! -x $program ]]; then
+# The screenshot waits for the colours the tests' reference data gives.
+reference=build/release/tests/reference/reference_tables
+if [[ ! -x $reference || ($# -eq 0 && ! -x $program) ]]; then
     cmake --preset release
-    cmake --build --preset release -j "$(nproc)" --target colour-bands
+    cmake --build --preset release --target colour-bands reference_tables
 fi
 mkdir -p docs
-exec /usr/bin/python3 -B tests/desktop/make_screenshot.py --program "$program" \
-    --out docs/screenshot.png
+COLOUR_BANDS_REFERENCE_TABLES="$reference" exec /usr/bin/python3 -B \
+    tests/desktop/make_screenshot.py --program "$program" --out docs/screenshot.png

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The full soak run: a million random clicks on the shown controls of the window,
-# in-process, every invariant checked after each click, and the memory taken at 10 000
-# clicks and at the end (the two must agree within noise). About ten minutes on one core.
+# The full soak run: the window tests' random clicks run long, a million random clicks on
+# the shown controls of the window, in-process, every invariant checked after each click,
+# and the memory taken at 10 000 clicks and at the end (the two must agree within noise).
+# About ten minutes on one core.
 #
 #   scripts/soak.sh [CLICKS [SEED]]
 #
@@ -14,6 +15,6 @@ seed="${2:-20240601}"
 
 bash scripts/setup.sh
 cmake --preset dev
-cmake --build --preset dev -j "$(nproc)" --target reliability_ui
-QT_QPA_PLATFORM=offscreen COLOUR_BANDS_SOAK_CLICKS="$clicks" COLOUR_BANDS_SOAK_SEED="$seed" \
-    ./build/dev/tests/reliability/reliability_ui --gtest_filter='Soak.*'
+cmake --build --preset dev --target window_tests
+QT_QPA_PLATFORM=offscreen COLOUR_BANDS_CLICKS="$clicks" COLOUR_BANDS_SEED="$seed" \
+    ./build/dev/tests/window/window_tests --gtest_filter='Random_Clicks.*'

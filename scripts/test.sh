@@ -2,28 +2,21 @@
 # Sets up a fresh Debian machine, builds the project and runs every test: the decoder core
 # on its own without Qt, the developer build, again with AddressSanitizer and
 # UndefinedBehaviorSanitizer, and the hardening check on the optimised program as shipped.
+# Each is one workflow of CMakePresets.json (configure, build, test).
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
-jobs="$(nproc)"
 
 bash scripts/setup.sh
 
+# As many build and test jobs as the machine has cores.
+export CMAKE_BUILD_PARALLEL_LEVEL="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
+export CTEST_PARALLEL_LEVEL="${CTEST_PARALLEL_LEVEL:-$(nproc)}"
+
 # The decoder core builds and passes its tests with Qt out of the picture.
-cmake --preset core
-cmake --build --preset core -j "$jobs"
-ctest --preset core -j "$jobs"
-
-cmake --preset dev
-cmake --build --preset dev -j "$jobs"
-ctest --preset dev -j "$jobs"
-
+cmake --workflow --preset core
+cmake --workflow --preset dev
 # The sanitizer options and the leak suppressions (tests/sanitizer/lsan.supp) are set by
 # the asan test preset.
-cmake --preset asan
-cmake --build --preset asan -j "$jobs"
-ctest --preset asan -j "$jobs"
-
+cmake --workflow --preset asan
 # Fortified C library calls exist only in an optimised build.
-cmake --preset release
-cmake --build --preset release -j "$jobs" --target colour-bands
-ctest --preset release -L hardening
+cmake --workflow --preset release

@@ -160,7 +160,7 @@ QWidget* make_control(const Control_Row& row, QWidget* container) {
     if (!row.accessible_name.empty()) {
         widget->setAccessibleName(QString::fromStdString(row.accessible_name));
     }
-    if (!row.shown) {
+    if (!shown_at_start(row)) {
         widget->setVisible(false);
     }
     return widget;

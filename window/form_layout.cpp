@@ -2,6 +2,7 @@
 
 #include "colour_code.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -35,57 +36,82 @@ constexpr int bands_with_gold(int band) {
     return band >= 3;
 }
 
-std::vector<Control_Row> fixed_rows() {
+// Rows run from the back-most control to the front-most: each control is drawn over the
+// ones before it. Windowed controls (boxes, frames, options, the button) come last, in front
+// of every label and shape, as on the forms this window is laid out for.
+//
+// shown: the group the control is shown and hidden with (window_states.h); at creation the
+// window shows the start state. tab: place in the Tab order, 0 for none.
+
+// Behind the swatch grid: the leads, the body and the band bars painted over it.
+std::vector<Control_Row> rows_behind_the_grid() {
+    using enum Shown_With;
     // clang-format off
     return {
-    // name          kind          container  left  top   width height caption            back        fore          font        align     border shown  selected accessible
-    {"Frame2",      K::frame,     "",        120,  0,    2655, 1575, "",                back_green, colour::workspace, F::caption, A::left, false, true,  false, "Элемент"},
-    {"Label23",     K::label,     "Frame2",  120,  150,  1215, 255,  "Элемент",         back_green, heading_text, F::caption, A::left,   false, true,  false, ""},
-    {"Op_R",        K::option,    "Frame2",  360,  480,  2175, 255,  "Сопротивление",   back_green, caption_text, F::caption, A::left,   false, true,  true,  ""},
-    {"Op_C",        K::option,    "Frame2",  360,  840,  2175, 255,  "Емкость",         back_green, caption_text, F::caption, A::left,   false, true,  false, ""},
-    {"Op_G",        K::option,    "Frame2",  360,  1200, 2175, 255,  "Индуктивность",   back_green, caption_text, F::caption, A::left,   false, true,  false, ""},
-    {"Frame1",      K::frame,     "",        120,  1560, 2655, 855,  "",                back_green, colour::workspace, F::caption, A::left, false, true,  false, "Кол-во полос"},
-    {"Label1",      K::label,     "Frame1",  120,  150,  2415, 255,  "Кол-во полос",    back_green, heading_text, F::caption, A::left,   false, true,  false, ""},
-    {"L3_En",       K::option,    "Frame1",  120,  480,  495,  255,  "3",               back_green, caption_text, F::caption, A::left,   false, true,  false, "3 полосы"},
-    {"L4_En",       K::option,    "Frame1",  975,  480,  495,  255,  "4",               back_green, caption_text, F::caption, A::left,   false, true,  false, "4 полосы"},
-    {"L5_En",       K::option,    "Frame1",  1800, 480,  495,  255,  "5",               back_green, caption_text, F::caption, A::left,   false, true,  true,  "5 полос"},
-
-    {"Result",      K::text_box,  "",        240,  2715, 570,  270,  "",                box_grey,   none,         F::output,  A::centre, false, true,  false, "Номинал"},
-    {"Ed_Izm",      K::text_box,  "",        840,  2715, 405,  270,  "",                box_grey,   none,         F::output,  A::right,  false, true,  false, "Единица номинала"},
-    {"Result2",     K::text_box,  "",        1440, 2730, 1215, 270,  "",                box_grey,   none,         F::output,  A::centre, false, true,  false, "Множитель"},
-    {"R_Full",      K::text_box,  "",        240,  3315, 2415, 285,  "",                box_grey,   none,         F::output,  A::centre, false, true,  false, "Полное значение"},
-    {"Result3",     K::text_box,  "",        225,  4035, 1575, 285,  "",                box_grey,   none,         F::output,  A::centre, false, true,  false, "Допуск + -"},
-    {"Result4",     K::text_box,  "",        225,  4635, 1575, 285,  "",                box_grey,   none,         F::output,  A::centre, false, false, false, "Напряжение"},
-
-    {"Label14",     K::label,     "",        240,  2520, 975,  255,  "Номинал",         back_green, caption_text, F::caption, A::left,   false, true,  false, ""},
-    {"Label15",     K::label,     "",        1440, 2520, 1215, 255,  "Множитель",       back_green, caption_text, F::caption, A::left,   false, true,  false, ""},
-    {"Label17",     K::label,     "",        1260, 2775, 165,  225,  "x",               back_green, caption_text, F::caption, A::centre, false, true,  false, ""},
-    {"Label22",     K::label,     "",        216,  3108, 2436, 240,  "то есть",         back_green, caption_text, F::caption, A::centre, false, true,  false, ""},
-    {"Label16",     K::label,     "",        225,  3825, 1575, 255,  "Допуск + -",      back_green, caption_text, F::caption, A::left,   false, true,  false, ""},
-    {"Result4_Txt", K::label,     "",        225,  4425, 1575, 255,  "Напряж.",         back_green, caption_text, F::caption, A::left,   false, false, false, ""},
-
-    {"Exit_Btn",    K::button,    "",        240,  5520, 1575, 375,  "Exit",            none,       none,         F::output,  A::centre, false, true,  false, ""},
-
+    // name          kind       container left  top   width height caption back          fore          font       align    border shown  sel.   tab accessible
     // Shapes: back is the fill (none: not filled), fore the border.
-    {"Shape3",      K::shape,     "",        2880, 120,  3615, 5895, "",                none,       caption_text, F::window,  A::left,   false, true,  false, "Рамка"},
-    {"Shape1",      K::shape,     "",        3240, 720,  2655, 735,  "",                0x008000,   0x00C000,     F::window,  A::left,   false, true,  false, "Корпус"},
-    {"Shape2(1)",   K::shape,     "",        3000, 1005, 375,  135,  "",                caption_text, caption_text, F::window, A::left,  false, true,  false, "Левый вывод"},
-    {"Shape2(0)",   K::shape,     "",        5640, 1005, 615,  135,  "",                caption_text, caption_text, F::window, A::left,  false, true,  false, "Правый вывод"},
+    {"Shape2(0)",   K::shape,  "",       5640, 1005, 615,  135,  "",     caption_text, caption_text, F::window, A::left, false, always, false, 0, "Правый вывод"},
+    {"Shape2(1)",   K::shape,  "",       3000, 1005, 375,  135,  "",     caption_text, caption_text, F::window, A::left, false, always, false, 0, "Левый вывод"},
+    {"Shape1",      K::shape,  "",       3240, 720,  2655, 735,  "",     0x008000,     0x00C000,     F::window, A::left, false, always, false, 0, "Корпус"},
+    // Band bars, white like band selection 9 at start.
+    {"Line1",       K::label,  "",       3360, 600,  255,  975,  "",     0xFFFFFF,     none,         F::window, A::left, true,  always, false, 0, band_bar_accessible_name(1, white)},
+    {"Line2",       K::label,  "",       3840, 600,  255,  975,  "",     0xFFFFFF,     none,         F::window, A::left, true,  always, false, 0, band_bar_accessible_name(2, white)},
+    {"Line3",       K::label,  "",       4320, 615,  255,  975,  "",     0xFFFFFF,     none,         F::window, A::left, true,  always, false, 0, band_bar_accessible_name(3, white)},
+    {"Line4",       K::label,  "",       4800, 600,  255,  975,  "",     0xFFFFFF,     none,         F::window, A::left, true,  band4,  false, 0, band_bar_accessible_name(4, white)},
+    {"Line5",       K::label,  "",       5265, 600,  255,  975,  "",     0xFFFFFF,     none,         F::window, A::left, true,  band5,  false, 0, band_bar_accessible_name(5, white)},
+    };
+    // clang-format on
+}
 
-    // Band bars, painted over the body; white like band selection 9 at start.
-    {"Line1",       K::label,     "",        3360, 600,  255,  975,  "",                0xFFFFFF,   none,         F::window,  A::left,   true,  true,  false, ""},
-    {"Line2",       K::label,     "",        3840, 600,  255,  975,  "",                0xFFFFFF,   none,         F::window,  A::left,   true,  true,  false, ""},
-    {"Line3",       K::label,     "",        4320, 615,  255,  975,  "",                0xFFFFFF,   none,         F::window,  A::left,   true,  true,  false, ""},
-    {"Line4",       K::label,     "",        4800, 600,  255,  975,  "",                0xFFFFFF,   none,         F::window,  A::left,   true,  true,  false, ""},
-    {"Line5",       K::label,     "",        5265, 600,  255,  975,  "",                0xFFFFFF,   none,         F::window,  A::left,   true,  true,  false, ""},
+// In front of the grid and the legend: the outline, the headers, the captions, then the
+// windowed controls.
+std::vector<Control_Row> rows_in_front_of_the_grid() {
+    using enum Shown_With;
+    // clang-format off
+    return {
+    // name          kind          container left  top   width height caption           back        fore               font        align      border shown          sel.   tab accessible
+    {"Shape3",      K::shape,     "",       2880, 120,  3615, 5895, "",               none,       caption_text,      F::window,  A::left,   false, always,        false, 0,  "Рамка"},
 
     // Column headers.
-    {"Label18",     K::label,     "",        3360, 240,  255,  255,  "1",               back_green, caption_text, F::caption, A::centre, false, true,  false, "Столбец 1"},
-    {"Label19",     K::label,     "",        3840, 240,  255,  255,  "2",               back_green, caption_text, F::caption, A::centre, false, true,  false, "Столбец 2"},
-    {"Label20",     K::label,     "",        4320, 240,  255,  255,  "3",               back_green, caption_text, F::caption, A::centre, false, true,  false, "Столбец 3"},
-    {"Lab_4",       K::label,     "",        4800, 240,  255,  255,  "4",               back_green, caption_text, F::caption, A::centre, false, true,  false, "Столбец 4"},
-    {"Lab_5",       K::label,     "",        5280, 240,  255,  255,  "5",               back_green, caption_text, F::caption, A::centre, false, true,  false, "Столбец 5"},
-    {"Label21",     K::label,     "",        5640, 240,  735,  255,  "№ полос",         back_green, caption_text, F::window,  A::left,   false, true,  false, ""},
+    {"Label18",     K::label,     "",       3360, 240,  255,  255,  "1",              back_green, caption_text,      F::caption, A::centre, false, always,        false, 0,  "Столбец 1"},
+    {"Label19",     K::label,     "",       3840, 240,  255,  255,  "2",              back_green, caption_text,      F::caption, A::centre, false, always,        false, 0,  "Столбец 2"},
+    {"Label20",     K::label,     "",       4320, 240,  255,  255,  "3",              back_green, caption_text,      F::caption, A::centre, false, always,        false, 0,  "Столбец 3"},
+    {"Lab_4",       K::label,     "",       4800, 240,  255,  255,  "4",              back_green, caption_text,      F::caption, A::centre, false, band4,         false, 0,  "Столбец 4"},
+    {"Lab_5",       K::label,     "",       5280, 240,  255,  255,  "5",              back_green, caption_text,      F::caption, A::centre, false, band5,         false, 0,  "Столбец 5"},
+    {"Label21",     K::label,     "",       5640, 240,  735,  255,  "№ полос",        back_green, caption_text,      F::window,  A::left,   false, always,        false, 0,  ""},
+
+    // Captions of the output boxes.
+    {"Label14",     K::label,     "",       240,  2520, 975,  255,  "Номинал",        back_green, caption_text,      F::caption, A::left,   false, always,        false, 0,  ""},
+    {"Label15",     K::label,     "",       1440, 2520, 1215, 255,  "Множитель",      back_green, caption_text,      F::caption, A::left,   false, always,        false, 0,  ""},
+    {"Label17",     K::label,     "",       1260, 2775, 165,  225,  "x",              back_green, caption_text,      F::caption, A::centre, false, always,        false, 0,  ""},
+    {"Label22",     K::label,     "",       216,  3108, 2436, 240,  "то есть",        back_green, caption_text,      F::caption, A::centre, false, always,        false, 0,  ""},
+    {"Label16",     K::label,     "",       225,  3825, 1575, 255,  "Допуск + -",     back_green, caption_text,      F::caption, A::left,   false, always,        false, 0,  ""},
+    {"Result4_Txt", K::label,     "",       225,  4425, 1575, 255,  "Напряж.",        back_green, caption_text,      F::caption, A::left,   false, voltage_field, false, 0,  ""},
+
+    // Windowed controls.
+    {"R_Full",      K::text_box,  "",       240,  3315, 2415, 285,  "",               box_grey,   none,              F::output,  A::centre, false, always,        false, 10, "Полное значение"},
+
+    {"Frame2",      K::frame,     "",       120,  0,    2655, 1575, "",               back_green, colour::workspace, F::caption, A::left,   false, always,        false, 0,  "Элемент"},
+    {"Label23",     K::label,     "Frame2", 120,  150,  1215, 255,  "Элемент",        back_green, heading_text,      F::caption, A::left,   false, always,        false, 0,  ""},
+    {"Op_R",        K::option,    "Frame2", 360,  480,  2175, 255,  "Сопротивление",  back_green, caption_text,      F::caption, A::left,   false, always,        true,  1,  ""},
+    {"Op_C",        K::option,    "Frame2", 360,  840,  2175, 255,  "Емкость",        back_green, caption_text,      F::caption, A::left,   false, always,        false, 2,  ""},
+    {"Op_G",        K::option,    "Frame2", 360,  1200, 2175, 255,  "Индуктивность",  back_green, caption_text,      F::caption, A::left,   false, always,        false, 3,  ""},
+
+    {"Exit_Btn",    K::button,    "",       240,  5520, 1575, 375,  "Exit",           none,       none,              F::output,  A::centre, false, always,        false, 13, ""},
+
+    // Frame1 lies in front of Frame2 where they meet.
+    {"Frame1",      K::frame,     "",       120,  1560, 2655, 855,  "",               back_green, colour::workspace, F::caption, A::left,   false, always,        false, 0,  "Кол-во полос"},
+    {"Label1",      K::label,     "Frame1", 120,  150,  2415, 255,  "Кол-во полос",   back_green, heading_text,      F::caption, A::left,   false, always,        false, 0,  ""},
+    {"L3_En",       K::option,    "Frame1", 120,  480,  495,  255,  "3",              back_green, caption_text,      F::caption, A::left,   false, always,        false, 4,  "3 полосы"},
+    {"L4_En",       K::option,    "Frame1", 975,  480,  495,  255,  "4",              back_green, caption_text,      F::caption, A::left,   false, always,        false, 5,  "4 полосы"},
+    {"L5_En",       K::option,    "Frame1", 1800, 480,  495,  255,  "5",              back_green, caption_text,      F::caption, A::left,   false, five_band_option, true, 6, "5 полос"},
+
+    // The output boxes, in front of their captions.
+    {"Result",      K::text_box,  "",       240,  2715, 570,  270,  "",               box_grey,   none,              F::output,  A::centre, false, always,        false, 7,  "Номинал"},
+    {"Result2",     K::text_box,  "",       1440, 2730, 1215, 270,  "",               box_grey,   none,              F::output,  A::centre, false, always,        false, 9,  "Множитель"},
+    {"Result3",     K::text_box,  "",       225,  4035, 1575, 285,  "",               box_grey,   none,              F::output,  A::centre, false, always,        false, 11, "Допуск + -"},
+    {"Result4",     K::text_box,  "",       225,  4635, 1575, 285,  "",               box_grey,   none,              F::output,  A::centre, false, voltage_field, false, 12, "Напряжение"},
+    {"Ed_Izm",      K::text_box,  "",       840,  2715, 405,  270,  "",               box_grey,   none,              F::output,  A::right,  false, always,        false, 8,  "Единица номинала"},
     };
     // clang-format on
 }
@@ -94,7 +120,22 @@ int grid_row_of(int index) {
     return colour_table[static_cast<std::size_t>(index)].grid_row;
 }
 
-void add_swatches_and_legend(std::vector<Control_Row>& rows) {
+// The shown group of swatch L<band>_<index>.
+Shown_With swatch_shown_with(int band, int index) {
+    switch (band) {
+    case 3:
+        return index >= gold ? Shown_With::column3_gold_silver : Shown_With::always;
+    case 4:
+        return index >= gold ? Shown_With::column4_gold_silver : Shown_With::column4_digits;
+    case 5:
+        return Shown_With::band5;
+    default:
+        return Shown_With::always;
+    }
+}
+
+// Column 5 is in front of column 4 and so on; the columns never overlap.
+void add_swatches(std::vector<Control_Row>& rows) {
     for (int band = 1; band <= 5; ++band) {
         const int last = bands_with_gold(band) ? colour_count - 1 : 9;
         for (int index = 0; index <= last; ++index) {
@@ -106,19 +147,23 @@ void add_swatches_and_legend(std::vector<Control_Row>& rows) {
                     top = off.top ? off.top : top;
                 }
             }
-            const bool shown = !(band == 3 && index >= gold);
             rows.push_back({swatch_name(band, index), K::click_label, "", left, top, swatch_size,
                             swatch_size, "", colour_table[static_cast<std::size_t>(index)].rgb,
-                            none, F::window, A::left, true, shown, false,
-                            band_colour_name(band, index)});
+                            none, F::window, A::left, true, swatch_shown_with(band, index), false,
+                            0, band_colour_name(band, index)});
         }
     }
-    for (int index = 0; index < colour_count; ++index) {
-        const int row = grid_row_of(index);
+}
+
+// One colour name on each row of the grid, white at the top; the outline lies over them.
+void add_legend(std::vector<Control_Row>& rows) {
+    for (int row = 0; row < colour_count; ++row) {
+        const auto info = std::find_if(colour_table.begin(), colour_table.end(),
+                                       [row](const Colour_Info& c) { return c.grid_row == row; });
         rows.push_back({"Label" + std::to_string(2 + row), K::label, "", legend_left,
                         grid_top + grid_row_step * row, legend_width, swatch_size,
-                        colour_table[static_cast<std::size_t>(index)].legend_name, back_green,
-                        caption_text, F::window, A::left, false, true, false, ""});
+                        info->legend_name, back_green, caption_text, F::window, A::left, false,
+                        Shown_With::always, false, 0, ""});
     }
 }
 
@@ -167,43 +212,18 @@ std::string band_bar_accessible_name(int band, int index) {
     return band_name_with(band, ", цвет: ", index);
 }
 
+bool shown_at_start(const Control_Row& row) {
+    return start_state.shows(row.shown);
+}
+
 const std::vector<Control_Row>& window_controls() {
     static const std::vector<Control_Row> rows = [] {
-        std::vector<Control_Row> all = fixed_rows();
-        add_swatches_and_legend(all);
+        std::vector<Control_Row> all = rows_behind_the_grid();
+        add_swatches(all);
+        add_legend(all);
+        const std::vector<Control_Row> front = rows_in_front_of_the_grid();
+        all.insert(all.end(), front.begin(), front.end());
         return all;
     }();
     return rows;
-}
-
-const std::vector<std::string>& stacking_front_to_back() {
-    static const std::vector<std::string> order = [] {
-        std::vector<std::string> names{"Ed_Izm",  "Result4",  "Result3", "Result2", "Result",
-                                       "Frame1",  "Exit_Btn", "Frame2",  "R_Full",  "Result4_Txt",
-                                       "Label16", "Label22",  "Label17", "Label15", "Label14",
-                                       "Label21", "Lab_5",    "Lab_4",   "Label20", "Label19",
-                                       "Label18", "Shape3"};
-        for (int label = 13; label >= 2; --label) {
-            names.push_back("Label" + std::to_string(label));
-        }
-        for (int band = 5; band >= 1; --band) {
-            const int last = bands_with_gold(band) ? colour_count - 1 : 9;
-            for (int index = 0; index <= last; ++index) {
-                names.push_back(swatch_name(band, index));
-            }
-        }
-        for (int band = 5; band >= 1; --band) {
-            names.push_back(band_bar_name(band));
-        }
-        names.insert(names.end(), {"Shape1", "Shape2(1)", "Shape2(0)"});
-        return names;
-    }();
-    return order;
-}
-
-const std::vector<std::string>& tab_order() {
-    static const std::vector<std::string> order{
-        "Op_R",   "Op_C",    "Op_G",   "L3_En",   "L4_En",   "L5_En",   "Result",
-        "Ed_Izm", "Result2", "R_Full", "Result3", "Result4", "Exit_Btn"};
-    return order;
 }

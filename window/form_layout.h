@@ -1,8 +1,9 @@
 #pragma once
-// Every control of the main window as data: one row per control, in twips.
-// The window is built from these rows by one loop.
+// Every control of the main window as data: one row per control, in twips, from the
+// back-most control to the front-most. The window is built from these rows by one loop.
 
 #include "fonts.h"
+#include "window_states.h"
 
 #include <QRect>
 #include <cstdint>
@@ -30,11 +31,15 @@ struct Control_Row {
     std::uint32_t fore; // text colour; border for shapes
     Font_Role font;
     Align align;
-    bool border; // labels: a fixed single border
-    bool shown;  // at creation
+    bool border;      // labels: a fixed single border
+    Shown_With shown; // the state-dependent group it is shown and hidden with
     bool selected;
+    int tab;                     // place in the Tab order, from 1; 0: takes no focus by Tab
     std::string accessible_name; // empty: the caption
 };
+
+// Whether the control is shown when the window is created.
+bool shown_at_start(const Control_Row& row);
 
 inline constexpr int twips_per_pixel = 15;
 inline constexpr int client_width_twips = 6615;
@@ -44,14 +49,8 @@ inline constexpr int client_height_twips = 6105;
 // controls that meet in twips meet in pixels.
 QRect twips_to_pixels(int left, int top, int width, int height);
 
+// Back to front: a control is drawn over the controls before it.
 const std::vector<Control_Row>& window_controls();
-
-// Names from the front-most control to the back-most, windowed controls first: they are
-// always in front of labels and shapes.
-const std::vector<std::string>& stacking_front_to_back();
-
-// Tab order of the controls that take the keyboard focus.
-const std::vector<std::string>& tab_order();
 
 // "L3_10" and the like.
 std::string swatch_name(int band, int index);

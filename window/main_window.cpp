@@ -13,6 +13,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 Main_Window::Main_Window(QWidget* parent) : QWidget(parent) {
     setObjectName("Main_Window");
@@ -25,7 +26,7 @@ Main_Window::Main_Window(QWidget* parent) : QWidget(parent) {
     setFixedSize(client.size());
 
     build_controls();
-    find_controls();
+    bind_controls();
     Form_Load();
     connect_handlers();
     install_keyboard_use(*this);
@@ -34,50 +35,60 @@ Main_Window::Main_Window(QWidget* parent) : QWidget(parent) {
 void Main_Window::build_controls() {
     install_window_accessibility();
     style_window(this);
+    // The rows run back to front, and a child made later is drawn over the ones before it.
+    std::vector<std::pair<int, QWidget*>> tab_stops;
     for (const Control_Row& row : window_controls()) {
         QWidget* container =
             row.container.empty() ? this : by_name_.value(QString::fromStdString(row.container));
         QWidget* widget = make_control(row, container);
         by_name_.insert(widget->objectName(), widget);
-    }
-    // Later siblings paint over earlier ones: raise from the back to the front.
-    const auto& order = stacking_front_to_back();
-    for (auto it = order.rbegin(); it != order.rend(); ++it) {
-        if (QWidget* widget = by_name_.value(QString::fromStdString(*it))) {
-            widget->raise();
+        if (row.shown != Shown_With::always) {
+            state_dependent_.emplace_back(widget, row.shown);
+        }
+        if (row.tab > 0) {
+            tab_stops.emplace_back(row.tab, widget);
         }
     }
-    QWidget* previous = nullptr;
-    for (const std::string& name : tab_order()) {
-        QWidget* widget = by_name_.value(QString::fromStdString(name));
-        if (previous) {
-            setTabOrder(previous, widget);
-        }
-        previous = widget;
+    std::sort(tab_stops.begin(), tab_stops.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 1; i < tab_stops.size(); ++i) {
+        setTabOrder(tab_stops[i - 1].second, tab_stops[i].second);
     }
 }
 
-void Main_Window::find_controls() {
-    const auto get = [this]<typename T>(T*& out, const char* name) {
-        out = qobject_cast<T*>(by_name_.value(QString::fromLatin1(name)));
-        Q_ASSERT(out);
+namespace {
+
+template <typename Control> struct Binding {
+    const char* name;
+    Control* Main_Window::*member;
+};
+
+} // namespace
+
+void Main_Window::bind_controls() {
+    const auto bind = [this]<typename Control>(const Binding<Control>& binding) {
+        this->*binding.member =
+            qobject_cast<Control*>(by_name_.value(QString::fromLatin1(binding.name)));
+        Q_ASSERT(this->*binding.member);
     };
-    get(Op_R, "Op_R");
-    get(Op_C, "Op_C");
-    get(Op_G, "Op_G");
-    get(L3_En, "L3_En");
-    get(L4_En, "L4_En");
-    get(L5_En, "L5_En");
-    get(Result, "Result");
-    get(Ed_Izm, "Ed_Izm");
-    get(Result2, "Result2");
-    get(R_Full, "R_Full");
-    get(Result3, "Result3");
-    get(Result4, "Result4");
-    get(Result4_Txt, "Result4_Txt");
-    get(Lab_4, "Lab_4");
-    get(Lab_5, "Lab_5");
-    get(Exit_Btn, "Exit_Btn");
+    const Binding<QRadioButton> options[] = {
+        {"Op_R", &Main_Window::Op_R},   {"Op_C", &Main_Window::Op_C},
+        {"Op_G", &Main_Window::Op_G},   {"L3_En", &Main_Window::L3_En},
+        {"L4_En", &Main_Window::L4_En}, {"L5_En", &Main_Window::L5_En},
+    };
+    const Binding<QLineEdit> boxes[] = {
+        {"Result", &Main_Window::Result},   {"Ed_Izm", &Main_Window::Ed_Izm},
+        {"Result2", &Main_Window::Result2}, {"R_Full", &Main_Window::R_Full},
+        {"Result3", &Main_Window::Result3}, {"Result4", &Main_Window::Result4},
+    };
+    for (const auto& binding : options) {
+        bind(binding);
+    }
+    for (const auto& binding : boxes) {
+        bind(binding);
+    }
+    bind(Binding<QPushButton>{"Exit_Btn", &Main_Window::Exit_Btn});
+    // Bars and swatches by the pattern of their names.
     for (int band = 1; band <= 5; ++band) {
         const auto b = static_cast<std::size_t>(band - 1);
         Line[b] =
@@ -86,7 +97,6 @@ void Main_Window::find_controls() {
             swatch[b][static_cast<std::size_t>(index)] = qobject_cast<Click_Label*>(
                 by_name_.value(QString::fromStdString(swatch_name(band, index))));
         }
-        Line[b]->setAccessibleName(QString::fromStdString(band_bar_accessible_name(band, white)));
     }
 }
 
@@ -126,11 +136,27 @@ void Main_Window::Form_Load() {
     Op_R->setFocus();
 }
 
+Elem_Kind Main_Window::selected_kind() const {
+    return toolkit::value(Op_R)   ? Elem_Kind::resistance
+           : toolkit::value(Op_G) ? Elem_Kind::inductance
+                                  : Elem_Kind::capacitance;
+}
+
+int Main_Window::selected_band_count() const {
+    // The five-band option itself is never read.
+    return toolkit::value(L3_En) ? 3 : toolkit::value(L4_En) ? 4 : 5;
+}
+
+void Main_Window::show_selected_state() {
+    const Window_State& state = window_state(selected_kind(), selected_band_count());
+    for (const auto& [control, group] : state_dependent_) {
+        toolkit::show(control, state.shows(group));
+    }
+}
+
 void Main_Window::Tabl() {
-    const Elem_Kind kind = toolkit::value(Op_R)   ? Elem_Kind::resistance
-                           : toolkit::value(Op_G) ? Elem_Kind::inductance
-                                                  : Elem_Kind::capacitance;
-    const int count = toolkit::value(L3_En) ? 3 : toolkit::value(L4_En) ? 4 : 5;
+    const Elem_Kind kind = selected_kind();
+    const int count = selected_band_count();
     const QByteArray separator = QLocale::system().decimalPoint().toUtf8();
 
     const Decoded out = Decode_Bands(

@@ -3,11 +3,15 @@
 // the current state into the output boxes, and the click handlers.
 
 #include "colour_code.h"
+#include "decode_bands.h"
+#include "window_states.h"
 
 #include <QHash>
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -46,27 +50,31 @@ public:
 
 private:
     void build_controls();
-    void find_controls();
+    void bind_controls();
     void connect_handlers();
 
     QLabel* bar(int band) const { return Line[static_cast<std::size_t>(band - 1)]; }
     Click_Label* swatch_at(int band, int index) const {
         return swatch[static_cast<std::size_t>(band - 1)][static_cast<std::size_t>(index)];
     }
-    void show_swatches(int band, int first, int last, bool visible);
-    void show_bands_4_and_5(bool visible);
-    void show_column_4_for_resistance_or_capacitance();
+
+    // The element kind and band count are the selected options of their groups.
+    Elem_Kind selected_kind() const;
+    int selected_band_count() const;
+    // Shows and hides the controls as the state table gives them for the selected options.
+    void show_selected_state();
 
     QHash<QString, QWidget*> by_name_;
+    // Every control whose visibility depends on the state, with its group.
+    std::vector<std::pair<QWidget*, Shown_With>> state_dependent_;
 
     std::array<Colour_Index, 5> Band_Sel{};
 
-    // Controls the handlers touch, looked up once by name.
+    // Controls the handlers touch, bound by name from one table as the window is built.
     QRadioButton *Op_R = nullptr, *Op_C = nullptr, *Op_G = nullptr;
     QRadioButton *L3_En = nullptr, *L4_En = nullptr, *L5_En = nullptr;
     QLineEdit *Result = nullptr, *Ed_Izm = nullptr, *Result2 = nullptr, *R_Full = nullptr,
               *Result3 = nullptr, *Result4 = nullptr;
-    QLabel *Result4_Txt = nullptr, *Lab_4 = nullptr, *Lab_5 = nullptr;
     QPushButton* Exit_Btn = nullptr;
     std::array<QLabel*, 5> Line{};
     // swatch[band - 1][index]; columns 1 and 2 have no gold or silver.

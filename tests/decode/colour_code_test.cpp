@@ -1,8 +1,8 @@
 // The colour index and its four tables, checked against the colour code as printed on parts.
 
 #include "colour_code.h"
+#include "colour_reference.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <string_view>
@@ -13,51 +13,17 @@ static_assert(std::is_same_v<decltype(Digit_Tab)::value_type, std::int16_t>);
 
 namespace {
 
-struct Colour_Row {
-    std::string_view name;
-    std::uint32_t rgb;
-    int grid_row;
-};
-
-// Indexed by colour index: 0 black .. 9 white, 10 gold, 11 silver.
-constexpr Colour_Row expected_colours[] = {
-    {"Черный", 0x000000, 9},   {"Коричнев.", 0x804040, 8}, {"Красный", 0xFF0000, 7},
-    {"Оранжев.", 0xFF8000, 6}, {"Желтый", 0xFFFF00, 5},    {"Зеленый", 0x00C000, 4},
-    {"Голубой", 0x00C0C0, 3},  {"Фиолет.", 0xFF00FF, 2},   {"Серый", 0x808080, 1},
-    {"Белый", 0xFFFFFF, 0},    {"Золотой", 0xFFC080, 10},  {"Серебр.", 0xC0C0C0, 11},
-};
-
 TEST(ColourTable, GivesEachColourItsLegendNameSwatchColourAndGridRow) {
-    ASSERT_EQ(colour_table.size(), std::size(expected_colours));
+    ASSERT_EQ(colour_table.size(), reference::colours.size());
     for (std::size_t i = 0; i < colour_table.size(); ++i) {
         SCOPED_TRACE(testing::Message() << "colour index " << i);
-        EXPECT_EQ(colour_table[i].legend_name, expected_colours[i].name);
-        EXPECT_EQ(colour_table[i].rgb, expected_colours[i].rgb);
-        EXPECT_EQ(colour_table[i].grid_row, expected_colours[i].grid_row);
+        EXPECT_EQ(colour_table[i].legend_name, reference::colours[i].legend);
+        EXPECT_EQ(colour_table[i].rgb, reference::colours[i].rgb);
+        EXPECT_EQ(colour_table[i].grid_row, reference::colours[i].grid_row);
     }
-}
-
-TEST(ColourTable, FillsEveryGridRowOnceWithWhiteOnTopAndGoldAndSilverBelowBlack) {
-    std::array<int, colour_count> owner{};
-    owner.fill(-1);
-    for (int i = 0; i < colour_count; ++i) {
-        const int row = colour_table[static_cast<std::size_t>(i)].grid_row;
-        ASSERT_GE(row, 0);
-        ASSERT_LT(row, colour_count);
-        EXPECT_EQ(owner[static_cast<std::size_t>(row)], -1) << "row " << row << " taken twice";
-        owner[static_cast<std::size_t>(row)] = i;
-    }
-    EXPECT_EQ(owner.front(), white);
-    EXPECT_EQ(owner[9], 0); // black is the last digit colour
-    EXPECT_EQ(owner[10], gold);
-    EXPECT_EQ(owner[11], silver);
-}
-
-TEST(ColourTable, KeepsTheFullStopOfTheFourAbbreviatedNames) {
-    const auto abbreviated =
-        std::count_if(colour_table.begin(), colour_table.end(),
-                      [](const Colour_Info& c) { return c.legend_name.ends_with('.'); });
-    EXPECT_EQ(abbreviated, 4);
+    EXPECT_EQ(white, reference::white);
+    EXPECT_EQ(gold, reference::gold);
+    EXPECT_EQ(silver, reference::silver);
 }
 
 TEST(DigitTab, AnswersTheDigitColoursWithTheirDigitAndHasNoEntryForGoldOrSilver) {
@@ -98,13 +64,6 @@ TEST(TolTab, GivesEachColourItsToleranceText) {
     for (std::size_t i = 0; i < Tol_Tab.size(); ++i) {
         EXPECT_EQ(Tol_Tab[i], expected[i]) << "colour index " << i;
     }
-}
-
-TEST(TolTab, GivesGrayFourteenCharactersEndingInASpace) {
-    EXPECT_EQ(Tol_Tab[8].size(), 14u);
-    EXPECT_EQ(Tol_Tab[8].back(), ' ');
-    EXPECT_EQ(Tol_Tab[3], "-");
-    EXPECT_EQ(Tol_Tab[4], "-");
 }
 
 TEST(VoltTab, GivesEachColourItsVoltageWithALatinV) {

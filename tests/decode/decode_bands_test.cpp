@@ -99,23 +99,30 @@ void expect_case(const Case& c, std::string_view sep) {
     EXPECT_EQ(d.R_Full, with_separator(c.r_full, sep));
 }
 
-TEST(DecodeBands, DecodesTheWorkedCasesWithADecimalComma) {
+struct Separator {
+    const char* name;
+    std::string_view text;
+};
+
+void PrintTo(const Separator& separator, std::ostream* os) {
+    *os << separator.name;
+}
+
+class Worked_Cases : public ::testing::TestWithParam<Separator> {};
+
+TEST_P(Worked_Cases, DecodeWithTheSeparatorGiven) {
     for (const auto& c : worked_cases) {
-        expect_case(c, ",");
+        expect_case(c, GetParam().text);
     }
 }
 
-TEST(DecodeBands, DecodesTheWorkedCasesWithADecimalPoint) {
-    for (const auto& c : worked_cases) {
-        expect_case(c, ".");
-    }
-}
-
-TEST(DecodeBands, DecodesTheWorkedCasesWithTheTwoByteArabicSeparator) {
-    for (const auto& c : worked_cases) {
-        expect_case(c, "\u066B");
-    }
-}
+// A comma, a point and the two-byte Arabic decimal separator.
+INSTANTIATE_TEST_SUITE_P(Separators, Worked_Cases,
+                         ::testing::Values(Separator{"Comma", ","}, Separator{"Point", "."},
+                                           Separator{"ArabicSeparator", "\u066B"}),
+                         [](const ::testing::TestParamInfo<Separator>& param_info) {
+                             return std::string(param_info.param.name);
+                         });
 
 TEST(DecodeBands, ShowsTheSeparatorOfTheLocaleInComputedTextsOnly) {
     const Decoded point = Decode_Bands(R, 4, {4, 7, 10, 11, 0}, ".");

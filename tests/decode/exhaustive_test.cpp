@@ -1,6 +1,7 @@
 // Every state the window can reach, decoded and compared with a reference that counts in
 // exact hundredths of the unit: integers only, its own decimal writer, no number_text.
 
+#include "band_reference.h"
 #include "colour_code.h"
 #include "decode_bands.h"
 
@@ -16,25 +17,8 @@ namespace {
 
 using Sel = std::array<std::int16_t, 5>;
 
-// One letter per band: D digit, M multiplier, T tolerance, V voltage, - no role.
-struct Reference_Layout {
-    Elem_Kind kind;
-    int bands;
-    std::string_view roles;
-    std::string_view fixed_tolerance;              // when no band is T
-    std::optional<std::string_view> fixed_voltage; // when no band is V; none: not written
-};
-
-const Reference_Layout reference_layouts[] = {
-    {Elem_Kind::resistance, 3, "DDM--", "+-20%", std::nullopt},
-    {Elem_Kind::resistance, 4, "DDMT-", "", std::nullopt},
-    {Elem_Kind::resistance, 5, "DDDMT", "", std::nullopt},
-    {Elem_Kind::capacitance, 3, "DDM--", "+-20%", "500v"},
-    {Elem_Kind::capacitance, 4, "DDMT-", "", "50v"},
-    {Elem_Kind::capacitance, 5, "DDMTV", "", std::nullopt},
-    {Elem_Kind::inductance, 3, "DDM--", "20% (M)", std::nullopt},
-    {Elem_Kind::inductance, 4, "DDMT-", "", std::nullopt},
-};
+using reference::Band_Layout;
+using reference::band_layouts;
 
 struct Reference_Units {
     std::string_view nominal;
@@ -90,8 +74,7 @@ struct Reference_Value {
     std::string r_full;
 };
 
-Reference_Value reference_value(const Reference_Layout& layout, const Sel& sel,
-                                std::string_view sep) {
+Reference_Value reference_value(const Band_Layout& layout, const Sel& sel, std::string_view sep) {
     Reference_Value out;
     std::int64_t nominal = 0;
     bool nominal_known = true;
@@ -127,17 +110,17 @@ Reference_Value reference_value(const Reference_Layout& layout, const Sel& sel,
     return out;
 }
 
-std::string_view reference_tolerance(const Reference_Layout& layout, const Sel& sel) {
+std::string_view reference_tolerance(const Band_Layout& layout, const Sel& sel) {
     const auto band = layout.roles.find('T');
     return band == std::string_view::npos ? layout.fixed_tolerance : Tol_Tab[sel[band]];
 }
 
-std::optional<std::string_view> reference_voltage(const Reference_Layout& layout, const Sel& sel) {
+std::optional<std::string_view> reference_voltage(const Band_Layout& layout, const Sel& sel) {
     const auto band = layout.roles.find('V');
     return band == std::string_view::npos ? layout.fixed_voltage : Volt_Tab[sel[band]];
 }
 
-bool matches(const Decoded& got, const Reference_Layout& layout, const Reference_Value& value,
+bool matches(const Decoded& got, const Band_Layout& layout, const Reference_Value& value,
              const Sel& sel) {
     return got.Result == value.result && got.Result2 == value.result2 &&
            got.R_Full == value.r_full && got.Ed_Izm == units(layout.kind).nominal &&
@@ -145,7 +128,7 @@ bool matches(const Decoded& got, const Reference_Layout& layout, const Reference
            got.Result4 == reference_voltage(layout, sel);
 }
 
-std::string describe(const Reference_Layout& layout, const Sel& sel, const Decoded& got,
+std::string describe(const Band_Layout& layout, const Sel& sel, const Decoded& got,
                      const Reference_Value& value) {
     std::ostringstream os;
     os << "kind " << static_cast<int>(layout.kind) << ", " << layout.bands << " bands, colours "
@@ -177,7 +160,7 @@ TEST(ReferenceDecoder, WritesExactDecimals) {
 // Calls visit with every selection a layout can receive, the last band changing fastest.
 // Bands 1 and 2 offer the ten digit colours, bands 3 to 5 all twelve. A band without a role
 // stays at one colour: other tests show that it changes nothing.
-template <typename Visit> void for_each_selection(const Reference_Layout& layout, Visit visit) {
+template <typename Visit> void for_each_selection(const Band_Layout& layout, Visit visit) {
     std::array<int, 5> choices{};
     for (std::size_t band = 0; band < 5; ++band) {
         choices[band] = layout.roles[band] == '-' ? 1 : band < 2 ? 10 : colour_count;
@@ -197,7 +180,7 @@ template <typename Visit> void for_each_selection(const Reference_Layout& layout
 }
 
 // The bands the value texts depend on; the others are zeroed.
-Sel value_bands(const Reference_Layout& layout, Sel sel) {
+Sel value_bands(const Band_Layout& layout, Sel sel) {
     for (std::size_t band = 0; band < 5; ++band) {
         if (layout.roles[band] != 'D' && layout.roles[band] != 'M') {
             sel[band] = 0;
@@ -209,7 +192,7 @@ Sel value_bands(const Reference_Layout& layout, Sel sel) {
 TEST(DecodeBands, AgreesWithExactArithmeticOnEveryReachableState) {
     int checked = 0;
     int mismatches = 0;
-    for (const auto& layout : reference_layouts) {
+    for (const auto& layout : band_layouts) {
         std::optional<Sel> value_key;
         Reference_Value value;
         for_each_selection(layout, [&](const Sel& sel) {

@@ -1,32 +1,68 @@
-"""Where the controls are and what they look like, written down for the tests from the
-window's design in twips (15 twips to the pixel at scale 1). The tests aim their clicks and
-read their pixels from this table, not from the program's own layout code."""
+"""Where the controls are, written down for the tests from the window's design in twips
+(15 twips to the pixel at scale 1): the one table the tests that click by position aim
+from, this program's own layout code aside. The colours and which controls each state
+shows come from the tests' reference data (tests/reference), which the reference_tables
+tool prints; ctest names it in COLOUR_BANDS_REFERENCE_TABLES.
+
+Run as a program, prints where a click on a control lands: layout.py click-point NAME."""
+
+import json
+import os
+import subprocess
+import sys
 
 TWIPS_PER_PIXEL = 15
 CLIENT_TWIPS = (6615, 6105)
 
-BACKGROUND = (0x00, 0x40, 0x40)
-CAPTION_TEXT = (0xC0, 0xFF, 0xC0)
-HEADING_TEXT = (0x00, 0xFF, 0x00)
-BOX_GREY = (0xC0, 0xC0, 0xC0)
-BODY_FILL = (0x00, 0x80, 0x00)
 
-# Colour index: legend name and swatch colour.
-COLOURS = [
-    ("Черный", (0x00, 0x00, 0x00)),
-    ("Коричнев.", (0x80, 0x40, 0x40)),
-    ("Красный", (0xFF, 0x00, 0x00)),
-    ("Оранжев.", (0xFF, 0x80, 0x00)),
-    ("Желтый", (0xFF, 0xFF, 0x00)),
-    ("Зеленый", (0x00, 0xC0, 0x00)),
-    ("Голубой", (0x00, 0xC0, 0xC0)),
-    ("Фиолет.", (0xFF, 0x00, 0xFF)),
-    ("Серый", (0x80, 0x80, 0x80)),
-    ("Белый", (0xFF, 0xFF, 0xFF)),
-    ("Золотой", (0xFF, 0xC0, 0x80)),
-    ("Серебр.", (0xC0, 0xC0, 0xC0)),
-]
-GOLD, SILVER, WHITE = 10, 11, 9
+def _rgb(text):
+    return tuple(int(text[i:i + 2], 16) for i in (1, 3, 5))
+
+
+def _load_reference():
+    tool = os.environ.get("COLOUR_BANDS_REFERENCE_TABLES")
+    if not tool:
+        raise RuntimeError("COLOUR_BANDS_REFERENCE_TABLES names no reference_tables program")
+    data = json.loads(subprocess.run([tool], capture_output=True, check=True).stdout)
+    window = {name: _rgb(value) for name, value in data["window_colours"].items()}
+    shown = {}
+    for state in data["states"]:
+        shown[(state["kind"], state["bands"])] = {
+            name for name, is_shown in state["shown"].items() if is_shown}
+    every_state = [state["shown"] for state in data["states"]]
+    return {
+        # Colour index: legend name and swatch colour.
+        "COLOURS": [(c["legend"], _rgb(c["rgb"])) for c in data["colours"]],
+        "WHITE": data["white"], "GOLD": data["gold"], "SILVER": data["silver"],
+        "BACKGROUND": window["background"], "BOX_GREY": window["box_grey"],
+        "BODY_FILL": window["body_fill"], "CAPTION_TEXT": window["caption_text"],
+        "HEADING_TEXT": window["heading_text"],
+        "_SHOWN": shown,
+        # The controls that come and go with the state.
+        "CHANGING": {name for name in every_state[0]
+                     if any(not state[name] for state in every_state)},
+    }
+
+
+_reference = None
+
+
+def __getattr__(name):
+    # The reference data is read when a test first asks for it, so that the positions
+    # below serve without it.
+    global _reference
+    if _reference is None:
+        _reference = _load_reference()
+    if name in _reference:
+        return _reference[name]
+    raise AttributeError(name)
+
+
+def shown_controls(kind, bands):
+    """Which of the controls that come and go are shown, by element kind ("R", "C",
+    "G") and band count."""
+    return __getattr__("_SHOWN")[(kind, bands)] & __getattr__("CHANGING")
+
 
 # name: (container, left, top, width, height)
 FRAMES = {"Frame2": (120, 0), "Frame1": (120, 1560)}
@@ -89,9 +125,9 @@ for _band in range(1, 6):
         _name = swatch_name(_band, _index)
         _left, _top = OFF_GRID.get(_name, (3360 + 480 * (_band - 1), grid_top(_index)))
         CONTROLS[_name] = (None, _left, _top, 255, 255)
-for _index, (_caption, _) in enumerate(COLOURS):
-    _row = (grid_top(_index) - 1680) // 360
-    CONTROLS[f"Label{2 + _row}"] = (None, 5640, grid_top(_index), 855, 255)
+# The legend labels, Label2 at the top (white) to Label13 at the bottom (silver).
+for _row in range(12):
+    CONTROLS[f"Label{2 + _row}"] = (None, 5640, 1680 + 360 * _row, 855, 255)
 
 
 def twips_rect(name):
@@ -130,21 +166,7 @@ def click_point(name, scale=1):
     return point_in(name, scale)
 
 
-# Which of the controls that come and go are shown, by element kind and band count.
-def shown_controls(kind, bands):
-    shown = {"Result4", "Result4_Txt"} if kind == "C" else set()
-    if bands >= 4:
-        shown |= {"Lab_4", "Line4", "L4_10", "L4_11"}
-        if kind != "G":
-            shown |= {swatch_name(4, i) for i in range(10)}
-    if bands == 5:
-        shown |= {"Lab_5", "Line5"} | {swatch_name(5, i) for i in range(12)}
-    else:
-        shown |= {"L3_10", "L3_11"}
-    if kind != "G":
-        shown.add("L5_En")
-    return shown
-
-
-CHANGING = {"Result4", "Result4_Txt", "L5_En", "L3_10", "L3_11", "Lab_4", "Line4", "Lab_5",
-            "Line5"} | {swatch_name(b, i) for b in (4, 5) for i in range(12)}
+if __name__ == "__main__":
+    if len(sys.argv) != 3 or sys.argv[1] != "click-point" or sys.argv[2] not in CONTROLS:
+        sys.exit(f"usage: {sys.argv[0]} click-point CONTROL")
+    print(*click_point(sys.argv[2]))

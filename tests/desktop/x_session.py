@@ -1,11 +1,20 @@
-"""A private desktop for one test script: an Xvfb on a free display, a session D-Bus with
-the accessibility bus, and the guarantee that nothing started here outlives the script.
+"""A private desktop: an Xvfb on a free display, a session D-Bus with the accessibility bus,
+and the guarantee that nothing started here outlives it. The one way this project starts a
+private X server: the desktop tests and the screenshot open a Desktop_Session in Python;
+shell scripts (the reliability tests, the benchmarks) run this file as a program:
+
+    x_session.py serve [--screen WxHxD] [--no-bus] [--xvfb-option ARG]...
+
+opens a session, prints DISPLAY=..., XVFB_PID=..., DBUS_SESSION_BUS_ADDRESS=... (with a
+bus) and "ready", one a line, and closes it when its input ends or it is told to stop
+(x_session.sh does this for bash).
 
 Every process started under the session is our descendant, and this process is made their
 subreaper, so even daemons that detach (the accessibility bus launcher, its bus and the
 registry) come back to us as children; on close they are ended by pid and reaped.
 """
 
+import argparse
 import ctypes
 import os
 import select
@@ -91,8 +100,10 @@ class Desktop_Session:
     """Use as a context manager. While open, os.environ holds DISPLAY and
     DBUS_SESSION_BUS_ADDRESS, so AT-SPI in this process talks to this session only."""
 
-    def __init__(self, screen="1600x1200x24"):
+    def __init__(self, screen="1600x1200x24", bus=True, xvfb_options=()):
         self.screen = screen
+        self.bus = bus
+        self.xvfb_options = list(xvfb_options)
         self.display = None
         self.tmp = None
         self._xvfb = None
@@ -139,7 +150,8 @@ class Desktop_Session:
                              "GSETTINGS_BACKEND": "memory"}
         try:
             self._start_x()
-            self._start_bus()
+            if self.bus:
+                self._start_bus()
         except BaseException:
             self.__exit__(*sys.exc_info())
             raise
@@ -156,7 +168,7 @@ class Desktop_Session:
         with open(self.log_path("xvfb.log"), "wb") as log:
             self._xvfb = subprocess.Popen(
                 ["Xvfb", "-displayfd", str(write_end), "-screen", "0", self.screen,
-                 "-nolisten", "tcp", "-noreset"],
+                 "-nolisten", "tcp", "-noreset", *self.xvfb_options],
                 pass_fds=(write_end,), stdout=log, stderr=log, preexec_fn=_die_with_parent)
         os.close(write_end)
         number = b""
@@ -249,3 +261,33 @@ def _stop(process, grace=3.0):
         except subprocess.TimeoutExpired:
             process.kill()
             process.wait()
+
+
+def serve(argv):
+    """Opens a session for a shell script, says where it is, and closes it when the
+    script closes our input or ends us."""
+    parser = argparse.ArgumentParser(prog="x_session.py serve")
+    parser.add_argument("--screen", default="1600x1200x24")
+    parser.add_argument("--no-bus", action="store_true", help="no session bus")
+    parser.add_argument("--xvfb-option", action="append", default=[],
+                        help="one more argument for Xvfb, e.g. -auth FILE")
+    args = parser.parse_args(argv)
+    needed = ["Xvfb"] if args.no_bus else ["Xvfb", "dbus-run-session"]
+    missing = [tool for tool in needed if shutil.which(tool) is None]
+    if missing:
+        sys.exit(f"x_session: missing {', '.join(missing)}; run scripts/setup.sh")
+    signal.signal(signal.SIGINT, lambda *_: sys.exit("interrupted"))
+    with Desktop_Session(args.screen, bus=not args.no_bus,
+                         xvfb_options=args.xvfb_option) as session:
+        print(f"DISPLAY={session.display}")
+        print(f"XVFB_PID={session._xvfb.pid}")
+        if session.bus:
+            print(f"DBUS_SESSION_BUS_ADDRESS={session._session_env['DBUS_SESSION_BUS_ADDRESS']}")
+        print("ready", flush=True)
+        sys.stdin.buffer.read()
+
+
+if __name__ == "__main__":
+    if sys.argv[1:2] != ["serve"]:
+        sys.exit(f"usage: {sys.argv[0]} serve [--screen WxHxD] [--no-bus] [--xvfb-option ARG]")
+    serve(sys.argv[2:])

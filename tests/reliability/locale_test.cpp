@@ -3,18 +3,15 @@
 // setting, the window starts and its fractions use the decimal separator that the numeric
 // locale names; EXPECTED_DECIMAL_SEPARATOR says which that is for this process.
 
-#include "main_window.h"
+#include "click_model.h"
+#include "shown_texts.h"
+#include "window_driver.h"
 #include "window_probe.h"
 
-#include <QLabel>
-#include <QLineEdit>
-#include <QRadioButton>
-#include <QTest>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <initializer_list>
 
-namespace reliability {
 namespace {
 
 class Locale_Environment : public ::testing::Test {
@@ -23,25 +20,20 @@ protected:
         const char* expected = std::getenv("EXPECTED_DECIMAL_SEPARATOR");
         ASSERT_NE(expected, nullptr) << "the test's environment names no separator";
         separator = expected;
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
 
     void click_all(std::initializer_list<const char*> controls) {
         for (const char* control : controls) {
-            model = after_click(model, control);
-            click(window, centre_of(window, control));
+            model = model::after(model, control);
+            ui.click(control);
         }
     }
 
-    std::string text(const char* box) const {
-        const auto* edit = qobject_cast<QLineEdit*>(window.control(box));
-        return edit ? edit->text().toStdString() : std::string("(no box ") + box + ")";
-    }
+    std::string text(const char* box) const { return ui.text(box).toStdString(); }
 
     std::string separator;
-    Main_Window window;
-    Model_State model;
+    Window_Driver ui;
+    model::State model;
 };
 
 TEST_F(Locale_Environment, FractionsUseTheSeparatorOfTheNumericLocale) {
@@ -57,7 +49,7 @@ TEST_F(Locale_Environment, FractionsUseTheSeparatorOfTheNumericLocale) {
     EXPECT_EQ(text("Result2"), "0" + separator + "01");
     EXPECT_EQ(text("R_Full"), "0" + separator + "47 Ом");
 
-    Window_Probe probe(window);
+    const Window_Probe probe(ui.window());
     EXPECT_EQ(probe.differences(model), std::vector<std::string>{});
 }
 
@@ -71,13 +63,8 @@ TEST_F(Locale_Environment, FixedTextsKeepTheirCommasAndCyrillicLetters) {
     EXPECT_EQ(text("Result4"), "200v");
     EXPECT_EQ(text("Ed_Izm"), "пФ");
 
-    const auto* option = qobject_cast<QRadioButton*>(window.control("Op_R"));
-    ASSERT_NE(option, nullptr);
-    EXPECT_EQ(option->text().toStdString(), "Сопротивление");
-    const auto* caption = qobject_cast<QLabel*>(window.control("Result4_Txt"));
-    ASSERT_NE(caption, nullptr);
-    EXPECT_EQ(caption->text().toStdString(), "Напряж.");
+    EXPECT_EQ(caption_of(ui.control("Op_R")).toStdString(), "Сопротивление");
+    EXPECT_EQ(caption_of(ui.control("Result4_Txt")).toStdString(), "Напряж.");
 }
 
 } // namespace
-} // namespace reliability

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the built program in one hostile environment and checks how it ends.
 #
-#   program_env_test.sh CASE PROGRAM POSITION_TOOL [NAME=VALUE...]
+#   program_env_test.sh CASE PROGRAM [NAME=VALUE...]
 #
 # The program always starts from an empty environment: PATH, a fresh HOME and
 # XDG_RUNTIME_DIR, the sanitizer settings of the test run, and the NAME=VALUE settings.
@@ -23,18 +23,19 @@
 # scratch folder (outputs, trace) for a look afterwards.
 set -euo pipefail
 
-case_name=$1 program=$2 position_tool=$3
-shift 3
+case_name=$1 program=$2
+shift 2
 settings=("$@")
+desktop_tests="$(cd "$(dirname "${BASH_SOURCE[0]}")/../desktop" && pwd)"
+# shellcheck source=../desktop/x_session.sh
+source "$desktop_tests/x_session.sh"
 
 work="$(mktemp -d "${TMPDIR:-/tmp}/colour-bands-env.XXXXXX")"
 mkdir -m 700 "$work/home" "$work/runtime" "$work/cwd"
-xvfb_pid=""
 program_pid=""
 cleanup() {
     [[ -z $program_pid ]] || kill -9 "$program_pid" 2>/dev/null || true
-    [[ -z $xvfb_pid ]] || kill "$xvfb_pid" 2>/dev/null || true
-    [[ -z $xvfb_pid ]] || wait "$xvfb_pid" 2>/dev/null || true
+    stop_x_session
     [[ -n ${KEEP_WORK:-} ]] || rm -rf "$work"
 }
 trap cleanup EXIT
@@ -115,24 +116,13 @@ unused_display() {
     done
 }
 
-# A private X server on a display it picks itself among the free ones.
+# A private X server on a free display, without a session bus.
 x_server_options=()
 start_x() {
     require Xvfb xdotool
-    Xvfb -displayfd 3 -nolisten tcp -screen 0 800x600x24 "${x_server_options[@]}" \
-        3>"$work/display" \
-        >"$work/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    for _ in $(seq 200); do
-        # Xvfb writes the number and a newline in one go once it takes connections.
-        if grep -q '^[0-9][0-9]*$' "$work/display"; then
-            display=":$(tr -dc 0-9 <"$work/display")"
-            return
-        fi
-        kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-        sleep 0.05
-    done
-    fail "Xvfb gave no display number"
+    start_x_session --screen 800x600x24 --no-bus "${x_server_options[@]}" ||
+        fail "no private X server (x_session.py)"
+    display=$x_display
 }
 
 wait_for_window() {
@@ -153,7 +143,7 @@ wait_for_window() {
 # takes input is lost, and another one is harmless.
 click_exit() {
     local x y
-    read -r x y < <("$position_tool" Exit_Btn)
+    read -r x y < <(/usr/bin/python3 -B "$desktop_tests/layout.py" click-point Exit_Btn)
     for _ in $(seq 10); do
         DISPLAY=$display xdotool mousemove --window "$window" "$x" "$y" click 1
         for _ in $(seq 30); do
@@ -228,7 +218,7 @@ refused-display)
     # The server takes only clients that show this cookie; the program has none.
     cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
     xauth -q -f "$work/server-auth" add :0 . "$cookie"
-    x_server_options=(-auth "$work/server-auth")
+    x_server_options=(--xvfb-option=-auth "--xvfb-option=$work/server-auth")
     start_x
     start_program DISPLAY="$display" "${settings[@]}" "$program"
     finish_program
@@ -257,9 +247,7 @@ server-gone)
     start_x
     start_program DISPLAY="$display" "${settings[@]}" "$program"
     wait_for_window
-    kill "$xvfb_pid"
-    wait "$xvfb_pid" 2>/dev/null || true
-    xvfb_pid=""
+    kill "$x_server_pid"
     finish_program
     expect_one_line_and_status_1 "The X11 connection broke"
     ;;

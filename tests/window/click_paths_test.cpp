@@ -3,6 +3,7 @@
 // each band holds and how each bar is painted. Numbers below use a decimal comma.
 
 #include "expected_ui.h"
+#include "output_texts.h"
 #include "window_driver.h"
 
 #include <QApplication>
@@ -11,7 +12,9 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -71,13 +74,18 @@ protected:
         }
     }
 
-    void expect_texts(const char* result, const char* result2, const char* r_full,
-                      const char* result3, const char* result4) {
-        EXPECT_EQ(ui.text("Result"), QString::fromUtf8(result));
-        EXPECT_EQ(ui.text("Result2"), QString::fromUtf8(result2));
-        EXPECT_EQ(ui.text("R_Full"), QString::fromUtf8(r_full));
-        EXPECT_EQ(ui.text("Result3"), QString::fromUtf8(result3));
-        EXPECT_EQ(ui.text("Result4"), QString::fromUtf8(result4));
+    // Every shown bar painted in the colour of its band's selection.
+    void expect_painted_bars(const Sel& selections) {
+        const QImage picture = ui.picture();
+        for (int band = 1; band <= 5; ++band) {
+            const QString bar = QStringLiteral("Line%1").arg(band);
+            if (ui.shown(bar)) {
+                const auto index = static_cast<std::size_t>(selections[band - 1]);
+                EXPECT_EQ(hex(picture.pixel(ui.geometry_in_window(bar).center())),
+                          hex(expected::index_colour[index]))
+                    << "painted " << bar.toStdString();
+            }
+        }
     }
 
     Snapshot snapshot() const {
@@ -162,112 +170,98 @@ INSTANTIATE_TEST_SUITE_P(Paths, Reaching_States, ::testing::ValuesIn(paths),
                              return std::string(param_info.param.name);
                          });
 
-TEST_F(Clicks, EveryStateIsReachedBySeveralPaths) {
-    std::map<int, int> routes;
-    for (const Path& path : paths) {
-        ++routes[expected::row_number(path.kind, path.bands)];
+// A scenario is a few rounds of clicks; after each round the selected options and every
+// control's visibility match the state, each band holds its selection with its bar painted
+// in that colour, and, where given, the output boxes show the texts worked out by hand.
+using Texts = Output_Texts;
+
+struct Round {
+    QStringList clicks;
+    Elem_Kind kind;
+    int bands;
+    Sel selections;
+    std::optional<Texts> texts;
+};
+
+struct Scenario {
+    const char* name;
+    std::vector<Round> rounds;
+};
+
+constexpr auto no_texts = std::nullopt;
+
+// clang-format off
+const Scenario scenarios[] = {
+    {"SwatchPaintsItsBarAndStoresItsIndex", {
+        // Five bands: digits 4, 7, 6, multiplier gold, tolerance brown.
+        {{"L1_4", "L2_7", "L3_6", "L4_10", "L5_1"}, R, 5, {4, 7, 6, 10, 1},
+         Texts{"476", "Ом", "0,1", "47,6 Ом", "1% (F)", ""}},
+        // The same swatch again paints and stores the same.
+        {{"L3_6"}, R, 5, {4, 7, 6, 10, 1}, no_texts}}},
+    {"RedBandFiveSurvivesThreeBandsAndComesBack", {
+        {{"L5_2", "L3_En"}, R, 3, {9, 9, 9, 9, 2}, no_texts},
+        {{"L5_En"}, R, 5, {9, 9, 9, 9, 2}, no_texts}}},
+    {"FiveThreeFiveKeepsBarsFourAndFive", {
+        {{"L4_3", "L5_6", "L3_En", "L5_En"}, R, 5, {9, 9, 9, 3, 6}, no_texts}}},
+    {"GoldBandThreeStaysGoldInFiveBandsAndShowsAQuestionMark", {
+        {{"L4_En", "L3_10"}, R, 4, {9, 9, 10, 9, 9},
+         Texts{"99", "Ом", "0,1", "9,9 Ом", "+80% -20% (Z)", ""}},
+        // Band 3 is a digit band here; gold has no digit.
+        {{"L5_En"}, R, 5, {9, 9, 10, 9, 9},
+         Texts{"99?", "Ом", "1000000000", "?", "+80% -20% (Z)", ""}}}},
+    {"SilverBandThreeReachesFiveBandResistanceThroughTheCapacitor", {
+        // Capacitor, five bands: silver is band 3's multiplier; white band 5 is 90 volts.
+        {{"L3_En", "L3_11", "Op_C", "L5_En"}, C, 5, {9, 9, 11, 9, 9},
+         Texts{"99", "пФ", "0,01", "0,99 пФ", "+80% -20% (Z)", "90v"}},
+        // The hidden voltage box keeps its last text.
+        {{"Op_R"}, R, 5, {9, 9, 11, 9, 9},
+         Texts{"99?", "Ом", "1000000000", "?", "+80% -20% (Z)", "90v"}}}},
+    {"InductorFromFiveWhiteBandsTakesFourBandsAndAGoldFourth", {
+        {{"Op_G"}, L, 4, {9, 9, 9, 10, 9},
+         Texts{"99", "мкГн", "1000000000", "99000 Гн", "5% (J)", ""}}}},
+    {"InductorSetsABrownFourthBandToGold", {
+        {{"L4_En", "L4_1"}, R, 4, {9, 9, 9, 1, 9}, no_texts},
+        {{"Op_G"}, L, 4, {9, 9, 9, 10, 9}, no_texts}}},
+    {"SilverFourthBandOfAnInductorStaysWhenResistanceIsChosen", {
+        {{"Op_G", "L4_11"}, L, 4, {9, 9, 9, 11, 9}, no_texts},
+        {{"Op_R"}, R, 4, {9, 9, 9, 11, 9}, no_texts}}},
+    {"InductorThreeThenFourShowsBarFourInItsEarlierColour", {
+        {{"Op_G", "L4_11", "L3_En"}, L, 3, {9, 9, 9, 11, 9}, no_texts},
+        {{"L4_En"}, L, 4, {9, 9, 9, 11, 9}, no_texts}}},
+    {"InductorThreeThenCapacitorKeepsThreeBandsAndShowsTheVoltage", {
+        {{"Op_G", "L3_En", "Op_C"}, C, 3, {9, 9, 9, 10, 9},
+         Texts{"99", "пФ", "1000000000", "99000 мкФ", "+-20%", "500v"}}}},
+    {"BandFiveComesBackAfterInductorResistorAndFiveBands", {
+        {{"L5_3", "Op_G", "Op_R", "L5_En"}, R, 5, {9, 9, 9, 10, 3}, no_texts}}},
+};
+// clang-format on
+
+void PrintTo(const Scenario& scenario, std::ostream* os) {
+    *os << scenario.name;
+}
+
+class Scenarios : public Clicks, public ::testing::WithParamInterface<Scenario> {};
+
+TEST_P(Scenarios, EachRoundEndsInTheStateWithItsBandsAndTexts) {
+    QStringList so_far;
+    for (const Round& round : GetParam().rounds) {
+        so_far += round.clicks;
+        const std::string how = so_far.join(' ').toStdString();
+        SCOPED_TRACE("after " + how);
+        click_all(round.clicks);
+        expect_state(round.kind, round.bands, how);
+        expect_bands(round.selections);
+        expect_painted_bars(round.selections);
+        if (round.texts) {
+            expect_output_texts(ui, *round.texts, GetParam().name);
+        }
     }
-    for (int row = 0; row < 8; ++row) {
-        EXPECT_GE(routes[row], 3) << "state " << row;
-    }
 }
 
-TEST_F(Clicks, SwatchPaintsItsBarAndStoresItsIndex) {
-    click_all({"L1_4", "L2_7", "L3_6", "L4_10", "L5_1"});
-    expect_bands({4, 7, 6, 10, 1});
-    // Five bands: digits 4, 7, 6, multiplier gold, tolerance brown.
-    expect_texts("476", "0,1", "47,6 Ом", "1% (F)", "");
-    // The same swatch again paints and stores the same.
-    click_all({"L3_6"});
-    expect_bands({4, 7, 6, 10, 1});
-}
-
-TEST_F(Clicks, RedBandFiveSurvivesThreeBandsAndComesBack) {
-    click_all({"L5_2", "L3_En"});
-    expect_state(R, 3, "L5_2 L3_En");
-    EXPECT_FALSE(ui.shown("Line5"));
-    expect_bands({9, 9, 9, 9, 2});
-    click_all({"L5_En"});
-    expect_state(R, 5, "L5_2 L3_En L5_En");
-    expect_bands({9, 9, 9, 9, 2});
-    EXPECT_EQ(hex(ui.picture().pixel(359, 72)), "#FF0000") << "Line5 is painted red again";
-}
-
-TEST_F(Clicks, FiveThreeFiveRestoresTheStartVisibilityWithBarsFourAndFiveKept) {
-    click_all({"L4_3", "L5_6", "L3_En", "L5_En"});
-    expect_state(R, 5, "L4_3 L5_6 L3_En L5_En");
-    expect_bands({9, 9, 9, 3, 6});
-}
-
-TEST_F(Clicks, GoldBandThreeStaysGoldInFiveBandsAndShowsAQuestionMark) {
-    click_all({"L4_En", "L3_10"});
-    expect_bands({9, 9, 10, 9, 9});
-    expect_texts("99", "0,1", "9,9 Ом", "+80% -20% (Z)", "");
-    click_all({"L5_En"});
-    expect_state(R, 5, "L4_En L3_10 L5_En");
-    expect_bands({9, 9, 10, 9, 9});
-    // Band 3 is a digit band here; gold has no digit.
-    expect_texts("99?", "1000000000", "?", "+80% -20% (Z)", "");
-    EXPECT_EQ(ui.text("Ed_Izm"), "Ом");
-}
-
-TEST_F(Clicks, SilverBandThreeReachesFiveBandResistanceThroughTheCapacitor) {
-    click_all({"L3_En", "L3_11", "Op_C", "L5_En"});
-    expect_state(C, 5, "L3_En L3_11 Op_C L5_En");
-    // Capacitor, five bands: silver is band 3's multiplier; white band 5 is 90 volts.
-    expect_texts("99", "0,01", "0,99 пФ", "+80% -20% (Z)", "90v");
-    click_all({"Op_R"});
-    expect_state(R, 5, "L3_En L3_11 Op_C L5_En Op_R");
-    expect_bands({9, 9, 11, 9, 9});
-    // The hidden voltage box keeps its last text.
-    expect_texts("99?", "1000000000", "?", "+80% -20% (Z)", "90v");
-}
-
-TEST_F(Clicks, InductorFromFiveWhiteBandsTakesFourBandsAndAGoldFourth) {
-    click_all({"Op_G"});
-    expect_state(L, 4, "Op_G");
-    expect_bands({9, 9, 9, 10, 9});
-    EXPECT_EQ(ui.text("Ed_Izm"), "мкГн");
-    expect_texts("99", "1000000000", "99000 Гн", "5% (J)", "");
-    EXPECT_EQ(hex(ui.picture().pixel(328, 72)), "#FFC080") << "Line4 is painted gold";
-}
-
-TEST_F(Clicks, InductorSetsABrownFourthBandToGold) {
-    click_all({"L4_En", "L4_1"});
-    expect_bands({9, 9, 9, 1, 9});
-    click_all({"Op_G"});
-    expect_state(L, 4, "L4_En L4_1 Op_G");
-    expect_bands({9, 9, 9, 10, 9});
-}
-
-TEST_F(Clicks, SilverFourthBandOfAnInductorStaysWhenResistanceIsChosen) {
-    click_all({"Op_G", "L4_11"});
-    expect_bands({9, 9, 9, 11, 9});
-    click_all({"Op_R"});
-    expect_state(R, 4, "Op_G L4_11 Op_R");
-    expect_bands({9, 9, 9, 11, 9});
-    EXPECT_FALSE(ui.selected("L5_En"));
-}
-
-TEST_F(Clicks, InductorThreeThenFourShowsBarFourInItsEarlierColour) {
-    click_all({"Op_G", "L4_11", "L3_En"});
-    expect_state(L, 3, "Op_G L4_11 L3_En");
-    click_all({"L4_En"});
-    expect_state(L, 4, "Op_G L4_11 L3_En L4_En");
-    expect_bands({9, 9, 9, 11, 9});
-}
-
-TEST_F(Clicks, InductorThreeThenCapacitorKeepsThreeBandsAndShowsTheVoltage) {
-    click_all({"Op_G", "L3_En", "Op_C"});
-    expect_state(C, 3, "Op_G L3_En Op_C");
-    EXPECT_EQ(ui.text("Result4"), "500v");
-}
-
-TEST_F(Clicks, BandFiveComesBackAfterInductorResistorAndFiveBands) {
-    click_all({"L5_3", "Op_G", "Op_R", "L5_En"});
-    expect_state(R, 5, "L5_3 Op_G Op_R L5_En");
-    expect_bands({9, 9, 9, 10, 3});
-}
+INSTANTIATE_TEST_SUITE_P(Clicks, Scenarios, ::testing::ValuesIn(scenarios),
+                         [](const ::testing::TestParamInfo<Scenario>& param_info) {
+                             return std::string(param_info.param.name);
+                         });
 
 TEST_F(Clicks, SwitchingBetweenResistorAndCapacitorChangesOnlyTheVoltageFieldAndTexts) {
     click_all({"L4_En", "L1_4", "L2_7", "L3_2", "L4_10"});
@@ -304,7 +298,7 @@ TEST_F(Clicks, Line3TakesBlueInEveryState) {
         }
         fresh.click("L3_6");
         EXPECT_EQ(fresh.window().band_selections()[2], 6) << path.name;
-        EXPECT_EQ(hex(fresh.bar_colour(3)), "#00C0C0") << path.name;
+        EXPECT_EQ(hex(fresh.bar_colour(3)), hex(expected::index_colour[6])) << path.name;
     }
 }
 

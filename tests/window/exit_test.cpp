@@ -2,7 +2,6 @@
 // which ends the running event loop normally.
 
 #include "main_window.h"
-#include "window_driver.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -75,19 +74,6 @@ TEST(Exit, ClosingTheWindowEndsTheEventLoopLikeTheExitButton) {
     EXPECT_EQ(code, 0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window.isNull()) << "the window should be gone";
-}
-
-TEST(Exit, MinimisingAndRestoringKeepsTheWindowAndItsState) {
-    Window_Driver ui;
-    ui.click("L1_2");
-    ui.window().showMinimized();
-    QCoreApplication::processEvents();
-    ui.window().showNormal();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ui.window()));
-    EXPECT_TRUE(ui.window().isVisible());
-    EXPECT_EQ(ui.window().band_selections()[0], 2);
-    EXPECT_EQ(hex(ui.bar_colour(1)), "#FF0000");
-    EXPECT_EQ(ui.window().size(), QSize(441, 407));
 }
 
 } // namespace

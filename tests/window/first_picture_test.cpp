@@ -25,13 +25,8 @@ struct Painted {
     QRgb colour;
 };
 
-constexpr QRgb background = 0x004040;
-constexpr QRgb body_fill = 0x008000;
-constexpr QRgb body_border = 0x00C000;
-constexpr QRgb lead = 0xC0FFC0;
-constexpr QRgb outline = 0xC0FFC0;
-constexpr QRgb box_grey = 0xC0C0C0;
-constexpr QRgb white = 0xFFFFFF;
+using namespace reference::window_colour;
+constexpr QRgb white = expected::index_colour[reference::white];
 
 // clang-format off
 const Painted painted[] = {
@@ -73,11 +68,6 @@ const Painted painted[] = {
 };
 // clang-format on
 
-// Grid rows from white at the top down to black, then gold and silver.
-int grid_row(int index) {
-    return index <= 9 ? 9 - index : index;
-}
-
 TEST_F(First_Picture, PaintsBarsBodyLeadsOutlineAndBoxesInTheirColours) {
     const QImage picture = ui.picture();
     ASSERT_EQ(picture.size(), QSize(441, 407));
@@ -95,7 +85,8 @@ TEST_F(First_Picture, PaintsEverySwatchInTheColourOfItsIndex) {
                 continue; // hidden at start
             }
             // 17 px squares, columns 32 px apart from x 224, rows 24 px apart from y 112.
-            QPoint centre(224 + 32 * (band - 1) + 8, 112 + 24 * grid_row(index) + 8);
+            const int row = reference::colours[static_cast<std::size_t>(index)].grid_row;
+            QPoint centre(224 + 32 * (band - 1) + 8, 112 + 24 * row + 8);
             if (band == 1 && index == 2) {
                 centre.ry() += 1; // L1_2 stands at 4215 twips, not 4200
             }
@@ -248,7 +239,7 @@ TEST_F(First_Picture, StartsWithResistanceAndFiveBandsSelectedAndBarsWhite) {
     const std::array<Colour_Index, 5> all_white{9, 9, 9, 9, 9};
     EXPECT_EQ(ui.window().band_selections(), all_white);
     for (int band = 1; band <= 5; ++band) {
-        EXPECT_EQ(hex(ui.bar_colour(band)), "#FFFFFF") << "Line" << band;
+        EXPECT_EQ(hex(ui.bar_colour(band)), hex(white)) << "Line" << band;
     }
 }
 
@@ -349,10 +340,10 @@ TEST_F(First_Picture, ClickOnASwatchReachesItThroughTheOutlineAboveIt) {
     ASSERT_TRUE(ui.geometry_in_window("Shape3").contains(ui.click_point("L3_5")));
     ui.click_swatch(3, 5);
     EXPECT_EQ(ui.window().band_selections()[2], 5);
-    EXPECT_EQ(hex(ui.bar_colour(3)), "#00C000");
+    EXPECT_EQ(hex(ui.bar_colour(3)), hex(expected::index_colour[5]));
     ui.click_swatch(5, 11);
     EXPECT_EQ(ui.window().band_selections()[4], 11);
-    EXPECT_EQ(hex(ui.bar_colour(5)), "#C0C0C0");
+    EXPECT_EQ(hex(ui.bar_colour(5)), hex(expected::index_colour[expected::silver]));
 }
 
 } // namespace

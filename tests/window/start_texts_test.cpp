@@ -3,6 +3,7 @@
 // each suite runs in a process started with the locale it is about (see CMakeLists.txt).
 // Russian need not be installed: Qt reads the variable by name.
 
+#include "output_texts.h"
 #include "window_driver.h"
 
 #include <QLocale>
@@ -11,14 +12,7 @@
 
 namespace {
 
-struct Texts {
-    const char* Result;
-    const char* Ed_Izm;
-    const char* Result2;
-    const char* R_Full;
-    const char* Result3;
-    const char* Result4;
-};
+using Texts = Output_Texts;
 
 // Clicks from the first picture, and what the boxes then show with each separator.
 struct Text_Case {
@@ -49,59 +43,39 @@ const Text_Case text_cases[] = {
 };
 // clang-format on
 
-void expect_texts(const Window_Driver& ui, const Texts& want, const char* what) {
-    EXPECT_EQ(ui.text("Result"), QString::fromUtf8(want.Result)) << what;
-    EXPECT_EQ(ui.text("Ed_Izm"), QString::fromUtf8(want.Ed_Izm)) << what;
-    EXPECT_EQ(ui.text("Result2"), QString::fromUtf8(want.Result2)) << what;
-    EXPECT_EQ(ui.text("R_Full"), QString::fromUtf8(want.R_Full)) << what;
-    EXPECT_EQ(ui.text("Result3"), QString::fromUtf8(want.Result3)) << what;
-    EXPECT_EQ(ui.text("Result4"), QString::fromUtf8(want.Result4)) << what;
-}
+// The regional settings a suite is about: the LC_ALL its process starts with, the decimal
+// separator Qt then reports, and which column of text_cases applies.
+struct Locale {
+    const char* lc_all;
+    const char* decimal_point;
+    Texts Text_Case::*texts;
+};
+
+constexpr Locale comma_locale{"ru_RU.UTF-8", ",", &Text_Case::comma};
+constexpr Locale point_locale{"C", ".", &Text_Case::point};
 
 // The suites only mean something in a process started with their locale; run by hand
 // without it they say so instead of failing.
-bool started_with(const char* lc_all) {
-    return qgetenv("LC_ALL") == lc_all;
-}
-
-TEST(DecimalCommaLocale, SystemLocaleOfTheProcessHasADecimalComma) {
-    if (!started_with("ru_RU.UTF-8")) {
-        GTEST_SKIP() << "needs LC_ALL=ru_RU.UTF-8 at process start";
+void expect_texts_under(const Locale& locale) {
+    if (qgetenv("LC_ALL") != locale.lc_all) {
+        GTEST_SKIP() << "needs LC_ALL=" << locale.lc_all << " at process start";
     }
-    EXPECT_EQ(QLocale::system().decimalPoint(), ",");
+    ASSERT_EQ(QLocale::system().decimalPoint(), locale.decimal_point);
+    for (const Text_Case& c : text_cases) {
+        Window_Driver ui;
+        for (const QString& name : c.clicks) {
+            ui.click(name);
+        }
+        expect_output_texts(ui, c.*locale.texts, c.what);
+    }
 }
 
 TEST(DecimalCommaLocale, OutputBoxesShowNumbersWithAComma) {
-    if (!started_with("ru_RU.UTF-8")) {
-        GTEST_SKIP() << "needs LC_ALL=ru_RU.UTF-8 at process start";
-    }
-    for (const Text_Case& c : text_cases) {
-        Window_Driver ui;
-        for (const QString& name : c.clicks) {
-            ui.click(name);
-        }
-        expect_texts(ui, c.comma, c.what);
-    }
-}
-
-TEST(DecimalPointLocale, SystemLocaleOfTheProcessHasADecimalPoint) {
-    if (!started_with("C")) {
-        GTEST_SKIP() << "needs LC_ALL=C at process start";
-    }
-    EXPECT_EQ(QLocale::system().decimalPoint(), ".");
+    expect_texts_under(comma_locale);
 }
 
 TEST(DecimalPointLocale, OutputBoxesShowNumbersWithAPoint) {
-    if (!started_with("C")) {
-        GTEST_SKIP() << "needs LC_ALL=C at process start";
-    }
-    for (const Text_Case& c : text_cases) {
-        Window_Driver ui;
-        for (const QString& name : c.clicks) {
-            ui.click(name);
-        }
-        expect_texts(ui, c.point, c.what);
-    }
+    expect_texts_under(point_locale);
 }
 
 } // namespace

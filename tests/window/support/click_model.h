@@ -1,12 +1,14 @@
 #pragma once
-// The test's own account of what a click changes: element kind, band count and the five
-// band selections, kept apart from the window so the two can be compared after each click.
+// The tests' own account of what a click changes: element kind, band count, the five band
+// selections and the last voltage text, kept apart from the window so the two can be
+// compared after each click.
 
 #include "decode_bands.h"
 
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace model {
@@ -15,6 +17,8 @@ struct State {
     Elem_Kind kind = Elem_Kind::resistance;
     int bands = 5;
     std::array<std::int16_t, 5> selection{9, 9, 9, 9, 9};
+    // The voltage box keeps its last text while it is not written; empty at start.
+    std::string voltage_text;
 
     bool operator==(const State&) const = default;
 };
@@ -36,7 +40,9 @@ Click element_kind(Elem_Kind kind);
 // Every control shown in this state that reacts to a click.
 std::vector<Click> clickable(const State& state);
 
-// The state after the click. A click on the option already selected changes nothing.
+// The state after a completed left click on the control of that name. Controls that take
+// no clicks, and an option that is already selected, change nothing.
+State after(State state, const QString& control);
 State after(State state, const Click& click);
 
 } // namespace model

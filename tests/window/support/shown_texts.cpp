@@ -1,5 +1,7 @@
 #include "shown_texts.h"
 
+#include "band_reference.h"
+#include "colour_reference.h"
 #include "decode_bands.h"
 
 #include <QAbstractButton>
@@ -44,27 +46,15 @@ namespace {
 
 using Sel = std::array<std::int16_t, 5>;
 
-// What each band does in each layout: D digit, M multiplier, T tolerance, V voltage,
-// - nothing. Every output depends only on the bands of its own role.
-struct Layout {
-    Elem_Kind kind;
-    int bands;
-    const char* roles;
-};
-
-const Layout layouts[] = {
-    {Elem_Kind::resistance, 3, "DDM--"},  {Elem_Kind::resistance, 4, "DDMT-"},
-    {Elem_Kind::resistance, 5, "DDDMT"},  {Elem_Kind::capacitance, 3, "DDM--"},
-    {Elem_Kind::capacitance, 4, "DDMT-"}, {Elem_Kind::capacitance, 5, "DDMTV"},
-    {Elem_Kind::inductance, 3, "DDM--"},  {Elem_Kind::inductance, 4, "DDMT-"},
-};
+// Every output depends only on the bands of its own role.
+using Layout = reference::Band_Layout;
 
 // The colours a band can hold in the window: no gold or silver on bands 1 and 2 (their
 // columns have none), only gold or silver on band 4 of an inductor; band 3 can keep gold or
 // silver into five-band resistance.
 std::vector<std::int16_t> reachable_colours(const Layout& layout, int band) {
     std::vector<std::int16_t> colours;
-    const int first = layout.kind == Elem_Kind::inductance && band == 4 ? 10 : 0;
+    const int first = layout.kind == Elem_Kind::inductance && band == 4 ? reference::gold : 0;
     const int last = band <= 2 ? 9 : 11;
     for (int c = first; c <= last; ++c) {
         colours.push_back(static_cast<std::int16_t>(c));
@@ -106,7 +96,7 @@ std::map<std::string, std::set<std::string>> all_output_texts(std::string_view s
             texts["Result4"].insert(*out.Result4);
         }
     };
-    for (const Layout& layout : layouts) {
+    for (const Layout& layout : reference::band_layouts) {
         const auto decode = [&](const Sel& sel) {
             collect(Decode_Bands(layout.kind, layout.bands, sel, separator));
         };

@@ -1,9 +1,10 @@
 #pragma once
-// Reads a shown main window as the user sees it and compares it with the model: band bars
-// against band selections, visibility against the table of reachable states, selected
-// options against the kind and count, and output texts against the decoder.
+// Reads a shown main window as the user sees it and compares it with the model, fast enough
+// to run after every one of a million clicks: band bars against band selections, visibility
+// against the table of reachable states, selected options against the kind and count, and
+// output texts against the decoder applied to the model's state. Also aims random clicks.
 
-#include "window_model.h"
+#include "click_model.h"
 
 #include <QPoint>
 #include <QString>
@@ -19,14 +20,12 @@ class QLineEdit;
 class QRadioButton;
 class QWidget;
 
-namespace reliability {
-
 class Window_Probe {
 public:
     explicit Window_Probe(Main_Window& window);
 
     // One line per difference; empty when the window agrees with the model.
-    std::vector<std::string> differences(const Model_State& model) const;
+    std::vector<std::string> differences(const model::State& state) const;
 
     // Every control of the window that has a name, found once.
     const std::vector<QWidget*>& controls() const { return controls_; }
@@ -34,7 +33,9 @@ public:
 private:
     Main_Window& window_;
     std::vector<QWidget*> controls_;
-    std::vector<Visibility_Group> groups_; // of each control
+    // Of each reachable state, in the order of expected::reachable_states: whether each
+    // control is shown.
+    std::vector<std::vector<bool>> shown_in_state_;
     std::array<QLabel*, 5> bars_{};
     // Op_R, Op_C, Op_G, L3_En, L4_En, L5_En
     std::array<QRadioButton*, 6> options_{};
@@ -53,13 +54,3 @@ struct Aimed_Click {
 // Nothing when that point would land on an option button outside its indicator, where a
 // click may or may not count, or on the Exit button, which would end the run.
 std::optional<Aimed_Click> aim(Main_Window& window, QWidget* control, std::mt19937& random);
-
-// Where a click on the named control takes effect for certain: the middle of a label or a
-// box, the middle of an option button's indicator.
-QPoint centre_of(Main_Window& window, const QString& control);
-
-// Press and release of the left button at the point, delivered through the window system
-// layer so that Qt decides which control gets them, as it does for a real pointer.
-void click(Main_Window& window, QPoint at);
-
-} // namespace reliability

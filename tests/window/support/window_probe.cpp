@@ -1,5 +1,7 @@
 #include "window_probe.h"
 
+#include "colour_column.h"
+#include "expected_ui.h"
 #include "main_window.h"
 
 #include <QLabel>
@@ -9,9 +11,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QTest>
-
-namespace reliability {
+#include <map>
 
 namespace {
 
@@ -39,9 +39,23 @@ QRect indicator_in_window(const QRadioButton* option, const QWidget* window) {
 
 Window_Probe::Window_Probe(Main_Window& window) : window_(window) {
     for (QWidget* widget : window.findChildren<QWidget*>()) {
-        if (!widget->objectName().isEmpty() && !widget->objectName().startsWith("qt_")) {
+        // The colour columns' keyboard stops come and go with their swatches, which are
+        // checked themselves.
+        if (!widget->objectName().isEmpty() && !widget->objectName().startsWith("qt_") &&
+            !qobject_cast<Colour_Column*>(widget)) {
             controls_.push_back(widget);
-            groups_.push_back(visibility_group(widget->objectName()));
+        }
+    }
+    // A named control the table does not list is one that is always shown.
+    for (const expected::Shown& state : expected::reachable_states) {
+        std::map<QString, bool> shown;
+        for (const auto& [name, is_shown] : expected::visibility(state)) {
+            shown[name] = is_shown;
+        }
+        std::vector<bool>& row = shown_in_state_.emplace_back();
+        for (const QWidget* control : controls_) {
+            const auto found = shown.find(control->objectName());
+            row.push_back(found == shown.end() || found->second);
         }
     }
     for (int b = 0; b < 5; ++b) {
@@ -58,32 +72,33 @@ Window_Probe::Window_Probe(Main_Window& window) : window_(window) {
     }
 }
 
-std::vector<std::string> Window_Probe::differences(const Model_State& model) const {
+std::vector<std::string> Window_Probe::differences(const model::State& state) const {
     // Cheap comparisons first; the texts of a report are made only for what differs.
     std::vector<std::string> found;
 
     const auto& selections = window_.band_selections();
     for (std::size_t b = 0; b < 5; ++b) {
         const std::string band = std::to_string(b + 1);
-        const int want = model.selection[b];
+        const int want = state.selection[b];
         if (selections[b] != want) {
             found.push_back("band " + band + " selection " + std::to_string(selections[b]) +
                             ", expected " + std::to_string(want));
         }
         const QRgb colour = bars_[b] ? bars_[b]->palette().color(QPalette::Window).rgb() : 0;
-        if (!bars_[b] || (colour & 0xFFFFFF) != band_colour[static_cast<std::size_t>(want)]) {
+        if (!bars_[b] ||
+            (colour & 0xFFFFFF) != expected::index_colour[static_cast<std::size_t>(want)]) {
             found.push_back("Line" + band + " is #" + str(QString::number(colour & 0xFFFFFF, 16)) +
                             ", expected the colour of index " + std::to_string(want));
         }
     }
 
     const std::array<bool, 6> selected{
-        model.kind == Elem_Kind::resistance,
-        model.kind == Elem_Kind::capacitance,
-        model.kind == Elem_Kind::inductance,
-        model.bands == 3,
-        model.bands == 4,
-        model.bands == 5,
+        state.kind == Elem_Kind::resistance,
+        state.kind == Elem_Kind::capacitance,
+        state.kind == Elem_Kind::inductance,
+        state.bands == 3,
+        state.bands == 4,
+        state.bands == 5,
     };
     for (std::size_t i = 0; i < options_.size(); ++i) {
         if (!options_[i] || options_[i]->isChecked() != selected[i]) {
@@ -92,19 +107,26 @@ std::vector<std::string> Window_Probe::differences(const Model_State& model) con
         }
     }
 
-    for (std::size_t i = 0; i < controls_.size(); ++i) {
-        const bool want = expected_shown(model, groups_[i]);
-        if (controls_[i]->isVisibleTo(&window_) != want) {
-            found.push_back(str(controls_[i]->objectName()) + (want ? " hidden" : " shown"));
+    const int row = expected::row_number(state.kind, state.bands);
+    if (row < 0) {
+        found.push_back("not a reachable state: " +
+                        str(expected::describe(state.kind, state.bands)));
+    } else {
+        const std::vector<bool>& shown = shown_in_state_[static_cast<std::size_t>(row)];
+        for (std::size_t i = 0; i < controls_.size(); ++i) {
+            if (controls_[i]->isVisibleTo(&window_) != shown[i]) {
+                found.push_back(str(controls_[i]->objectName()) +
+                                (shown[i] ? " hidden" : " shown"));
+            }
         }
     }
 
     const QByteArray separator = QLocale::system().decimalPoint().toUtf8();
     const Decoded decoded =
-        Decode_Bands(model.kind, model.bands, model.selection, separator.toStdString());
+        Decode_Bands(state.kind, state.bands, state.selection, separator.toStdString());
     const std::array<const std::string*, 6> wanted{
         &decoded.Result, &decoded.Ed_Izm,  &decoded.Result2,
-        &decoded.R_Full, &decoded.Result3, &model.voltage_text,
+        &decoded.R_Full, &decoded.Result3, &state.voltage_text,
     };
     for (std::size_t i = 0; i < boxes_.size(); ++i) {
         const QString want = QString::fromStdString(*wanted[i]);
@@ -144,20 +166,3 @@ std::optional<Aimed_Click> aim(Main_Window& window, QWidget* control, std::mt199
     }
     return Aimed_Click{at, receiver->objectName()};
 }
-
-QPoint centre_of(Main_Window& window, const QString& control) {
-    QWidget* widget = window.control(control);
-    if (!widget) {
-        return {-1, -1};
-    }
-    if (const auto* option = qobject_cast<QRadioButton*>(widget)) {
-        return indicator_in_window(option, &window).center();
-    }
-    return widget->mapTo(&window, widget->rect().center());
-}
-
-void click(Main_Window& window, QPoint at) {
-    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
-}
-
-} // namespace reliability

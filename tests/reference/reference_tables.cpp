@@ -1,0 +1,66 @@
+// Prints the tests' reference data as JSON, for the tests written in Python (the ones that
+// drive the built program from outside): the colour code, the window's colours and which
+// controls each reachable state shows.
+
+#include "band_reference.h"
+#include "colour_reference.h"
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+std::string rgb(std::uint32_t colour) {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%06X", static_cast<unsigned>(colour & 0xFFFFFFu));
+    return text;
+}
+
+const char* kind_letter(Elem_Kind kind) {
+    return kind == Elem_Kind::resistance ? "R" : kind == Elem_Kind::capacitance ? "C" : "G";
+}
+
+} // namespace
+
+int main() {
+    using namespace reference;
+    std::string out = "{\n  \"colours\": [";
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        out += std::string(i ? "," : "") + "\n    {\"legend\": \"" +
+               std::string(colours[i].legend) + "\", \"rgb\": \"" + rgb(colours[i].rgb) +
+               "\", \"grid_row\": " + std::to_string(colours[i].grid_row) + "}";
+    }
+    const std::pair<const char*, std::uint32_t> window[] = {
+        {"background", window_colour::background},
+        {"box_grey", window_colour::box_grey},
+        {"body_fill", window_colour::body_fill},
+        {"body_border", window_colour::body_border},
+        {"lead", window_colour::lead},
+        {"outline", window_colour::outline},
+        {"caption_text", window_colour::caption_text},
+        {"heading_text", window_colour::heading_text},
+    };
+    out += "\n  ],\n  \"white\": " + std::to_string(reference::white) +
+           ", \"gold\": " + std::to_string(reference::gold) +
+           ", \"silver\": " + std::to_string(reference::silver) + ",\n  \"window_colours\": {";
+    for (std::size_t i = 0; i < std::size(window); ++i) {
+        out += std::string(i ? ", " : "") + "\"" + window[i].first + "\": \"" +
+               rgb(window[i].second) + "\"";
+    }
+    out += "},\n  \"states\": [";
+    for (std::size_t i = 0; i < reachable_states.size(); ++i) {
+        const Shown& state = reachable_states[i];
+        out += std::string(i ? "," : "") + "\n    {\"kind\": \"" + kind_letter(state.kind) +
+               "\", \"bands\": " + std::to_string(state.bands) + ", \"shown\": {";
+        bool first = true;
+        for (const auto& [name, shown] : visibility(state)) {
+            out +=
+                std::string(first ? "" : ", ") + "\"" + name + "\": " + (shown ? "true" : "false");
+            first = false;
+        }
+        out += "}}";
+    }
+    out += "\n  ]\n}\n";
+    std::fputs(out.c_str(), stdout);
+    return 0;
+}
