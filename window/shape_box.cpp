@@ -14,7 +14,11 @@ void Shape_Box::paintEvent(QPaintEvent*) {
     if (fill_) {
         painter.fillRect(rect(), *fill_);
     }
-    painter.setPen(QPen(border_, 0));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    // The border is one pixel of the layout wide, so at a larger scale it widens with the
+    // frames and panels around it instead of staying a hairline.
+    const QRect r = rect();
+    painter.fillRect(QRect(r.left(), r.top(), r.width(), 1), border_);
+    painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), border_);
+    painter.fillRect(QRect(r.left(), r.top(), 1, r.height()), border_);
+    painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), border_);
 }
