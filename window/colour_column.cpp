@@ -26,8 +26,6 @@ Colour_Column::Colour_Column(QWidget* window, int band, QList<Entry> swatches)
         entry.swatch->installEventFilter(this);
     }
     setGeometry(area);
-    // It paints nothing and lets every click through; at the back it stays out of the way.
-    lower();
     follow_swatches();
 }
 

@@ -136,6 +136,7 @@ private:
     }
 
     void add_colour_columns() {
+        QList<Colour_Column*> columns;
         QWidget* after = nullptr;
         for (QWidget* w = window_.nextInFocusChain(); w && w != &window_;
              w = w->nextInFocusChain()) {
@@ -157,6 +158,12 @@ private:
                 QWidget::setTabOrder(after, column);
             }
             after = column;
+            columns.prepend(column);
+        }
+        // They paint nothing and let every click through; at the back they stay out of the
+        // way, column 1 first where screen readers list the window's children.
+        for (Colour_Column* column : columns) {
+            column->lower();
         }
     }
 
