@@ -40,22 +40,6 @@ const Squeezed squeezed[] = {
 
 constexpr int nominal_pixels = 12;
 
-// First and last column of the box's picture that carry text (dark on the grey).
-std::pair<int, int> ink_columns(const QImage& picture) {
-    int first = -1;
-    int last = -1;
-    for (int x = 0; x < picture.width(); ++x) {
-        for (int y = 0; y < picture.height(); ++y) {
-            if (qGray(picture.pixel(x, y)) < 140) {
-                first = first < 0 ? x : first;
-                last = x;
-                break;
-            }
-        }
-    }
-    return {first, last};
-}
-
 int width_at_stretch(QFont font, const QString& text, int stretch) {
     font.setStretch(stretch);
     return QFontMetrics(font).horizontalAdvance(text);

@@ -48,22 +48,6 @@ TEST(Text_Fit, EveryCaptionFitsItsControl) {
     EXPECT_EQ(captions, 33);
 }
 
-// Columns of the box's picture that carry text: pixels clearly darker than the grey.
-std::pair<int, int> ink_columns(const QImage& picture) {
-    int first = -1;
-    int last = -1;
-    for (int x = 0; x < picture.width(); ++x) {
-        for (int y = 0; y < picture.height(); ++y) {
-            if (qGray(picture.pixel(x, y)) < 140) {
-                first = first < 0 ? x : first;
-                last = x;
-                break;
-            }
-        }
-    }
-    return {first, last};
-}
-
 // The text as painted lies wholly inside the box, placed as the box aligns it.
 void expect_painted_inside(Output_Box* box, const std::string& text) {
     toolkit::set_text(box, text);

@@ -6,6 +6,7 @@
 #include "expected_ui.h"
 #include "focus_ring.h"
 #include "shape_box.h"
+#include "shown_texts.h"
 #include "window_driver.h"
 #include "written_layout.h"
 
@@ -137,16 +138,6 @@ void expect_border(const QWidget* widget, const Control& c) {
     case Border::line: // drawn by the shape; its pixels are checked in the picture
         break;
     }
-}
-
-QString caption_of(const QWidget* widget) {
-    if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
-        return button->text();
-    }
-    if (const auto* label = qobject_cast<const QLabel*>(widget)) {
-        return label->text();
-    }
-    return {};
 }
 
 QWidget* widget_of(Window_Driver& ui, const Control& c) {

@@ -32,6 +32,21 @@ QRect caption_room(const QWidget* widget) {
     return qobject_cast<const QLabel*>(widget)->contentsRect();
 }
 
+std::pair<int, int> ink_columns(const QImage& picture) {
+    int first = -1;
+    int last = -1;
+    for (int x = 0; x < picture.width(); ++x) {
+        for (int y = 0; y < picture.height(); ++y) {
+            if (qGray(picture.pixel(x, y)) < 140) {
+                first = first < 0 ? x : first;
+                last = x;
+                break;
+            }
+        }
+    }
+    return {first, last};
+}
+
 QString caption_of(const QWidget* widget) {
     if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
         return button->text();
