@@ -4,6 +4,7 @@
 #include "main_window.h"
 #include "paint_check.h"
 #include "program_icon.h"
+#include "qt_translations.h"
 #include "startup_guard.h"
 #include "title_frame.h"
 
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName("org.colourbands.ColourBands");
     QApplication::setWindowIcon(program_icon());
     install_fonts();
+    install_qt_translations();
 
     auto* window = new Main_Window;
     window->setAttribute(Qt::WA_DeleteOnClose);

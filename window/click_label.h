@@ -1,6 +1,6 @@
 #pragma once
 // A label that takes clicks: a press and a release of the left button inside it. Screen
-// readers see it as a button with a press action that does what a click does.
+// readers get a press action that does what a click does (see accessibility.h).
 
 #include <QLabel>
 
@@ -22,6 +22,3 @@ protected:
 private:
     bool pressed_ = false;
 };
-
-// Makes Click_Label appear to assistive technology as a pressable button.
-void install_click_label_accessibility();

@@ -3,7 +3,7 @@
 #include "click_label.h"
 #include "fonts.h"
 #include "form_layout.h"
-#include "option_focus.h"
+#include "option_button.h"
 #include "output_box.h"
 #include "shape_box.h"
 
@@ -81,13 +81,12 @@ QWidget* make_label(const Control_Row& row, QWidget* container) {
 }
 
 QWidget* make_option(const Control_Row& row, QWidget* container) {
-    auto* option = new QRadioButton(container);
+    auto* option = new Option_Button(container);
     option->setGeometry(geometry_of(row));
     set_colours(option, row, QPalette::Window);
     const QString caption = qstring(row.caption);
     option->setText(caption);
     option->setChecked(row.selected);
-    focus_selected_option_on_tab(option);
     QStyleOptionButton style_option;
     style_option.initFrom(option);
     const int room = option->style()
@@ -98,7 +97,7 @@ QWidget* make_option(const Control_Row& row, QWidget* container) {
 }
 
 QWidget* make_frame(const Control_Row& row, QWidget* container) {
-    auto* frame = new QFrame(container);
+    auto* frame = new Option_Group(container);
     frame->setGeometry(geometry_of(row));
     frame->setFrameStyle(QFrame::Box | QFrame::Plain);
     frame->setLineWidth(1);

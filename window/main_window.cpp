@@ -1,9 +1,11 @@
 #include "main_window.h"
 
+#include "accessibility.h"
 #include "click_label.h"
 #include "control_factory.h"
 #include "decode_bands.h"
 #include "form_layout.h"
+#include "keyboard_use.h"
 #include "toolkit.h"
 
 #include <QLabel>
@@ -27,10 +29,11 @@ Main_Window::Main_Window(QWidget* parent) : QWidget(parent) {
     bind_controls();
     Form_Load();
     connect_handlers();
+    install_keyboard_use(*this);
 }
 
 void Main_Window::build_controls() {
-    install_click_label_accessibility();
+    install_window_accessibility();
     style_window(this);
     // The rows run back to front, and a child made later is drawn over the ones before it.
     std::vector<std::pair<int, QWidget*>> tab_stops;

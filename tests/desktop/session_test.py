@@ -213,21 +213,22 @@ class Scripted_Session(unittest.TestCase):
             "radio button", KIND_OPTION["R"]).get_state_set().contains(
                 Atspi.StateType.FOCUSED), timeout=10)
         presses = [
-            ("push button", band_colour_name(1, 2), "L1_2",
+            ("radio button", band_colour_name(1, 2), "L1_2",
              ("299", "1000000000", "299000 МОм", "+80% -20% (Z)", None)),
-            ("push button", band_colour_name(4, 10), "L4_10",
+            ("radio button", band_colour_name(4, 10), "L4_10",
              ("299", "0,1", "29,9 Ом", "+80% -20% (Z)", None)),
             # Gold of column 3 is hidden with five bands: pressing it does nothing.
-            ("push button", band_colour_name(3, 10), None,
+            ("radio button", band_colour_name(3, 10), None,
              ("299", "0,1", "29,9 Ом", "+80% -20% (Z)", None)),
             ("radio button", "Емкость", "Op_C",
              ("29", "1000000000", "29000 мкФ", "5% (J)", "90v")),
-            ("push button", band_colour_name(5, 2), "L5_2",
+            ("radio button", band_colour_name(5, 2), "L5_2",
              ("29", "1000000000", "29000 мкФ", "5% (J)", "20v")),
         ]
         for role, name, control, row in presses:
             step = f"{role} {name!r} pressed"
-            program.press(role, name, "Toggle" if role == "radio button" else "Press")
+            # Options toggle; swatches, the choosable items of their columns, are pressed.
+            program.press(role, name, "Toggle" if name in KIND_OPTION.values() else "Press")
             if control:
                 model.click(control)
             self.assert_outputs(program, step, model, row)

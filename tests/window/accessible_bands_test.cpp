@@ -81,7 +81,8 @@ void expect_names_and_actions(Window_Driver& ui, const Selections& selections, i
                       QStringLiteral("Полоса %1: %2").arg(band).arg(written::colour_name(index)))
                 << "step " << step << ", " << name.toStdString();
             QAccessibleInterface* node = QAccessible::queryAccessibleInterface(swatch);
-            EXPECT_EQ(node->role(), QAccessible::Button) << name.toStdString();
+            // Choosable items of their column, checked when their band holds their colour.
+            EXPECT_EQ(node->role(), QAccessible::RadioButton) << name.toStdString();
             if (ui.shown(name)) {
                 ASSERT_NE(node->actionInterface(), nullptr) << name.toStdString();
                 EXPECT_TRUE(node->actionInterface()->actionNames().contains(

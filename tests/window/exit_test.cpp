@@ -50,6 +50,24 @@ TEST(Exit, ExitButtonClosesTheWindowAndEndsTheEventLoopWithZero) {
     EXPECT_TRUE(window.isNull()) << "the window should be gone";
 }
 
+TEST(Exit, EnterReturnAndSpaceOnTheFocusedExitButtonEndTheEventLoopWithZero) {
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        QPointer<Main_Window> window;
+        const int code = run_until_closed(
+            [key](Main_Window& w) {
+                w.activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+                QWidget* exit_button = w.control("Exit_Btn");
+                exit_button->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(exit_button, key);
+            },
+            window);
+        EXPECT_EQ(code, 0) << "key " << key;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(window.isNull()) << "the window should be gone after key " << key;
+    }
+}
+
 TEST(Exit, ClosingTheWindowEndsTheEventLoopLikeTheExitButton) {
     QPointer<Main_Window> window;
     const int code = run_until_closed([](Main_Window& w) { w.close(); }, window);

@@ -260,8 +260,10 @@ TEST_F(First_Picture, FocusStartsOnResistanceAndTabFollowsTheLayoutOrder) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&ui.window()));
     QWidget* op_r = ui.control("Op_R");
     EXPECT_EQ(QApplication::focusWidget(), op_r);
+    // The colour columns come after the band count, in the order a person works in.
     const QStringList expected_order{"Op_R",    "Op_C",    "Op_G",    "L3_En",   "L4_En",
-                                     "L5_En",   "Result",  "Ed_Izm",  "Result2", "R_Full",
+                                     "L5_En",   "Column1", "Column2", "Column3", "Column4",
+                                     "Column5", "Result",  "Ed_Izm",  "Result2", "R_Full",
                                      "Result3", "Result4", "Exit_Btn"};
     EXPECT_EQ(focus_chain(op_r), expected_order);
     // Labels, frames and shapes never take the focus.
@@ -278,12 +280,13 @@ TEST_F(First_Picture, TabVisitsEachOptionGroupOnceAndSkipsTheHiddenVoltageBox) {
     ASSERT_NE(QApplication::focusWidget(), nullptr);
     EXPECT_EQ(QApplication::focusWidget(), ui.control("L5_En"));
     QStringList visited;
-    for (int press = 0; press < 7; ++press) {
+    for (int press = 0; press < 12; ++press) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         visited << QApplication::focusWidget()->objectName();
     }
-    const QStringList expected_visits{"Result",  "Ed_Izm",   "Result2", "R_Full",
-                                      "Result3", "Exit_Btn", "Op_R"};
+    const QStringList expected_visits{"Column1", "Column2", "Column3",  "Column4",
+                                      "Column5", "Result",  "Ed_Izm",   "Result2",
+                                      "R_Full",  "Result3", "Exit_Btn", "Op_R"};
     EXPECT_EQ(visited, expected_visits);
 }
 
@@ -294,7 +297,7 @@ TEST_F(First_Picture, TabAndBacktabEnterAnOptionGroupAtItsSelectedOption) {
     ui.control("Op_R")->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), ui.control("L3_En"));
-    ui.control("Result")->setFocus(Qt::OtherFocusReason);
+    ui.window().findChild<QWidget*>("Column1")->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     EXPECT_EQ(QApplication::focusWidget(), ui.control("L3_En"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);

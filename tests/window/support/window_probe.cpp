@@ -1,5 +1,6 @@
 #include "window_probe.h"
 
+#include "colour_column.h"
 #include "expected_ui.h"
 #include "main_window.h"
 
@@ -38,7 +39,10 @@ QRect indicator_in_window(const QRadioButton* option, const QWidget* window) {
 
 Window_Probe::Window_Probe(Main_Window& window) : window_(window) {
     for (QWidget* widget : window.findChildren<QWidget*>()) {
-        if (!widget->objectName().isEmpty() && !widget->objectName().startsWith("qt_")) {
+        // The colour columns' keyboard stops come and go with their swatches, which are
+        // checked themselves.
+        if (!widget->objectName().isEmpty() && !widget->objectName().startsWith("qt_") &&
+            !qobject_cast<Colour_Column*>(widget)) {
             controls_.push_back(widget);
         }
     }

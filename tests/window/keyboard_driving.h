@@ -1,0 +1,73 @@
+#pragma once
+// Driving the window from the keyboard in-process, and checking it against the test's own
+// account of the state (click_model.h) after each key.
+
+#include "click_model.h"
+#include "expected_ui.h"
+#include "focus_ring.h"
+#include "window_driver.h"
+
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace keys {
+
+inline const char* kind_option(Elem_Kind kind) {
+    return kind == Elem_Kind::resistance    ? "Op_R"
+           : kind == Elem_Kind::capacitance ? "Op_C"
+                                            : "Op_G";
+}
+
+// The key goes where a real one goes: to the focused control, or to the window.
+inline void press(Window_Driver& ui, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    QWidget* focused = QApplication::focusWidget();
+    QTest::keyClick(focused ? focused : &ui.window(), key, modifiers);
+}
+
+inline QString focused() {
+    const QWidget* widget = QApplication::focusWidget();
+    return widget ? widget->objectName() : QStringLiteral("(nothing)");
+}
+
+inline QWidget* column(Window_Driver& ui, int band) {
+    return ui.window().findChild<QWidget*>(QStringLiteral("Column%1").arg(band));
+}
+
+// The control the focus ring is drawn around, or "" while no ring shows.
+inline QString ring(Window_Driver& ui) {
+    const auto* shown = ui.window().findChild<Focus_Ring*>();
+    return shown && shown->isVisible() && shown->widget() ? shown->widget()->objectName()
+                                                          : QString();
+}
+
+inline void activate(Window_Driver& ui) {
+    ui.window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ui.window()));
+}
+
+// Selected options, shown controls, band selections and bars all match the state.
+inline void expect_window_is(Window_Driver& ui, const model::State& state,
+                             const std::string& step) {
+    for (Elem_Kind kind : {Elem_Kind::resistance, Elem_Kind::capacitance, Elem_Kind::inductance}) {
+        EXPECT_EQ(ui.selected(kind_option(kind)), kind == state.kind)
+            << kind_option(kind) << " after " << step;
+    }
+    for (int bands = 3; bands <= 5; ++bands) {
+        EXPECT_EQ(ui.selected(QStringLiteral("L%1_En").arg(bands)), bands == state.bands)
+            << "L" << bands << "_En after " << step;
+    }
+    for (const auto& [name, shown] : expected::visibility(expected::row(state.kind, state.bands))) {
+        EXPECT_EQ(ui.shown(name), shown) << name.toStdString() << " after " << step;
+    }
+    for (int band = 1; band <= 5; ++band) {
+        const auto b = static_cast<std::size_t>(band - 1);
+        EXPECT_EQ(ui.window().band_selections()[b], state.selection[b])
+            << "band " << band << " after " << step;
+        EXPECT_EQ(hex(ui.bar_colour(band)),
+                  hex(expected::index_colour[static_cast<std::size_t>(state.selection[b])]))
+            << "Line" << band << " after " << step;
+    }
+}
+
+} // namespace keys

@@ -1,0 +1,307 @@
+// The window used from the keyboard alone: Tab and Shift+Tab round every stop of each
+// reachable state, arrow keys inside the option groups, the colour columns, and the focus
+// ring that shows only when the keyboard moved the focus.
+
+#include "keyboard_driving.h"
+
+#include <QLabel>
+#include <cmath>
+
+namespace {
+
+constexpr auto R = Elem_Kind::resistance;
+constexpr auto C = Elem_Kind::capacitance;
+constexpr auto L = Elem_Kind::inductance;
+using keys::press;
+
+class Keyboard : public ::testing::Test {
+protected:
+    void SetUp() override { keys::activate(ui); }
+
+    void click_all(const QStringList& names) {
+        for (const QString& name : names) {
+            ASSERT_TRUE(ui.shown(name)) << name.toStdString();
+            ui.click(name);
+        }
+    }
+
+    // Presses the key and applies the click it should be equal to to the model.
+    void press_like(Qt::Key key, const model::Click& click, const std::string& step) {
+        press(ui, key);
+        state_ = model::after(state_, click);
+        keys::expect_window_is(ui, state_, step);
+    }
+
+    Window_Driver ui;
+    model::State state_;
+};
+
+// The stops of a state, in order, as a person sees them: the element kind, the band count,
+// one column per band, the output boxes shown and Exit.
+QStringList expected_stops(Elem_Kind kind, int bands) {
+    QStringList stops{keys::kind_option(kind), QStringLiteral("L%1_En").arg(bands)};
+    for (int band = 1; band <= bands; ++band) {
+        stops << QStringLiteral("Column%1").arg(band);
+    }
+    stops << "Result"
+          << "Ed_Izm"
+          << "Result2"
+          << "R_Full"
+          << "Result3";
+    if (kind == C) {
+        stops << "Result4";
+    }
+    return stops << "Exit_Btn";
+}
+
+struct Route {
+    const char* name;
+    QStringList clicks;
+    Elem_Kind kind;
+    int bands;
+};
+
+// clang-format off
+const Route routes[] = {
+    {"ResistanceFive",           {},                          R, 5},
+    {"ResistanceFour",           {"L4_En"},                   R, 4},
+    {"ResistanceThree",          {"L3_En"},                   R, 3},
+    {"CapacitanceFive",          {"Op_C"},                    C, 5},
+    {"CapacitanceFour",          {"Op_C", "L4_En"},           C, 4},
+    {"CapacitanceThree",         {"L3_En", "Op_C"},           C, 3},
+    {"InductanceFromFive",       {"Op_G"},                    L, 4},
+    {"InductanceAfterClickingFive", {"L4_En", "L5_En", "Op_G"}, L, 4},
+    {"InductanceThree",          {"Op_G", "L3_En"},           L, 3},
+    {"ResistanceFourFromInductance", {"Op_G", "Op_R"},        R, 4},
+};
+// clang-format on
+
+void PrintTo(const Route& route, std::ostream* os) {
+    *os << route.name;
+}
+
+class Tab_Round : public Keyboard, public ::testing::WithParamInterface<Route> {};
+
+TEST_P(Tab_Round, TabAndShiftTabVisitEveryShownStopOnceInOrder) {
+    const Route& route = GetParam();
+    click_all(route.clicks);
+    // The mouse leaves the focus on the last option clicked; start from the kind option.
+    ui.click(keys::kind_option(route.kind));
+    const QStringList stops = expected_stops(route.kind, route.bands);
+    ASSERT_EQ(keys::focused(), stops.first());
+
+    QStringList forwards;
+    for (qsizetype i = 0; i < stops.size(); ++i) {
+        press(ui, Qt::Key_Tab);
+        forwards << keys::focused();
+        EXPECT_TRUE(QApplication::focusWidget()->isVisible()) << keys::focused().toStdString();
+    }
+    QStringList expected_forwards = stops.mid(1);
+    expected_forwards << stops.first();
+    EXPECT_EQ(forwards, expected_forwards);
+
+    QStringList backwards;
+    for (qsizetype i = 0; i < stops.size(); ++i) {
+        press(ui, Qt::Key_Tab, Qt::ShiftModifier);
+        backwards << keys::focused();
+    }
+    QStringList expected_backwards;
+    for (qsizetype i = stops.size() - 1; i >= 0; --i) {
+        expected_backwards << stops[i];
+    }
+    EXPECT_EQ(backwards, expected_backwards);
+    // Going round selects nothing.
+    EXPECT_TRUE(ui.selected(keys::kind_option(route.kind)));
+    EXPECT_TRUE(ui.selected(QStringLiteral("L%1_En").arg(route.bands)));
+}
+
+INSTANTIATE_TEST_SUITE_P(States, Tab_Round, ::testing::ValuesIn(routes),
+                         [](const ::testing::TestParamInfo<Route>& param_info) {
+                             return std::string(param_info.param.name);
+                         });
+
+TEST_F(Keyboard, ShiftTabRightAfterTabLeavesTheBandCountGroup) {
+    ASSERT_EQ(keys::focused(), "Op_R");
+    press(ui, Qt::Key_Tab);
+    EXPECT_EQ(keys::focused(), "L5_En");
+    press(ui, Qt::Key_Backtab);
+    EXPECT_EQ(keys::focused(), "Op_R");
+    press(ui, Qt::Key_Backtab);
+    EXPECT_EQ(keys::focused(), "Exit_Btn");
+    press(ui, Qt::Key_Backtab);
+    press(ui, Qt::Key_Tab);
+    press(ui, Qt::Key_Tab);
+    EXPECT_EQ(keys::focused(), "Op_R");
+}
+
+TEST_F(Keyboard, ArrowKeysInTheOptionGroupsChooseAsAClickDoes) {
+    using model::band_count;
+    using model::element_kind;
+    keys::expect_window_is(ui, state_, "start");
+    // The element kinds, round the group both ways.
+    press_like(Qt::Key_Down, element_kind(C), "Down from resistance");
+    EXPECT_TRUE(ui.shown("Result4")) << "the capacitance handler ran";
+    press_like(Qt::Key_Down, element_kind(L), "Down from capacitance");
+    press_like(Qt::Key_Right, element_kind(R), "Right from inductance, round to the first");
+    press_like(Qt::Key_Up, element_kind(L), "Up from resistance, round to the last");
+    EXPECT_EQ(keys::focused(), "Op_G");
+    // Inductance hides "5": the band-count group goes round 3 and 4 only.
+    press(ui, Qt::Key_Tab);
+    EXPECT_EQ(keys::focused(), "L4_En");
+    press_like(Qt::Key_Right, band_count(3), "Right from 4 with 5 hidden");
+    press_like(Qt::Key_Left, band_count(4), "Left from 3 with 5 hidden");
+    press(ui, Qt::Key_Backtab);
+    press_like(Qt::Key_Left, element_kind(C), "Left from inductance");
+    press(ui, Qt::Key_Tab);
+    press_like(Qt::Key_Right, band_count(5), "Right from 4");
+    press_like(Qt::Key_Down, band_count(3), "Down from 5, round to 3");
+    EXPECT_EQ(keys::focused(), "L3_En");
+}
+
+// The swatches of a column from top to bottom as drawn: white at the top down to black,
+// then gold and silver (none in columns 1 and 2).
+constexpr std::array<Colour_Index, 12> drawn_order{9, 8, 7, 6, 5, 4, 3, 2, 1, 0, 10, 11};
+
+TEST_F(Keyboard, SpaceAndEnterPickEverySwatchOfEveryColumnAsAClickDoes) {
+    const Qt::Key pick_keys[] = {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter};
+    int picks = 0;
+    // Each shown swatch of a column: Home, Down to its row, pick.
+    const auto pick_column = [&](int band, int shown_rows) {
+        ASSERT_EQ(keys::focused(), QStringLiteral("Column%1").arg(band));
+        for (int row = 0; row < shown_rows; ++row) {
+            press(ui, Qt::Key_Home);
+            for (int down = 0; down < row; ++down) {
+                press(ui, Qt::Key_Down);
+            }
+            const int index = drawn_order[static_cast<std::size_t>(row)];
+            const QString swatch = QStringLiteral("L%1_%2").arg(band).arg(index);
+            EXPECT_EQ(keys::ring(ui), swatch);
+            press_like(pick_keys[picks++ % 3], model::swatch(band, index),
+                       swatch.toStdString() + " picked from the keyboard");
+        }
+    };
+    press(ui, Qt::Key_Tab);
+    press(ui, Qt::Key_Tab);
+    // Five bands: column 3 shows no gold or silver.
+    const int shown_rows[] = {10, 10, 10, 12, 12};
+    for (int band = 1; band <= 5; ++band) {
+        if (band > 1) {
+            press(ui, Qt::Key_Right);
+        }
+        pick_column(band, shown_rows[band - 1]);
+    }
+    // Four bands bring them into column 3.
+    click_all({"L4_En"});
+    state_ = model::after(state_, model::band_count(4));
+    keys::column(ui, 3)->setFocus(Qt::TabFocusReason);
+    pick_column(3, 12);
+    // All 56 swatches, the ten digits of column 3 twice.
+    EXPECT_EQ(picks, 56 + 10);
+}
+
+TEST_F(Keyboard, AColumnIsEnteredAtItsBandsColourAndStopsAtItsEnds) {
+    click_all({"L2_7"});
+    press(ui, Qt::Key_Tab);
+    press(ui, Qt::Key_Tab);
+    press(ui, Qt::Key_Tab);
+    ASSERT_EQ(keys::focused(), "Column2");
+    EXPECT_EQ(keys::ring(ui), "L2_7");
+    press(ui, Qt::Key_End);
+    EXPECT_EQ(keys::ring(ui), "L2_0");
+    press(ui, Qt::Key_Down);
+    EXPECT_EQ(keys::ring(ui), "L2_0") << "no way round past the bottom";
+    press(ui, Qt::Key_Home);
+    press(ui, Qt::Key_Up);
+    EXPECT_EQ(keys::ring(ui), "L2_9") << "no way round past the top";
+    // Moving the ring picks nothing.
+    EXPECT_EQ(ui.window().band_selections()[1], 7);
+    press(ui, Qt::Key_Left);
+    EXPECT_EQ(keys::ring(ui), "L1_9");
+    press(ui, Qt::Key_Right);
+    EXPECT_EQ(keys::ring(ui), "L2_7") << "entered at the band's colour again";
+}
+
+TEST_F(Keyboard, ABandColourThatIsHiddenEntersTheColumnAtItsTop) {
+    click_all({"L4_En", "L3_10", "L5_En"});
+    ui.window().findChild<QWidget*>("Column2")->setFocus(Qt::TabFocusReason);
+    press(ui, Qt::Key_Right);
+    EXPECT_EQ(keys::focused(), "Column3");
+    EXPECT_EQ(keys::ring(ui), "L3_9");
+    press(ui, Qt::Key_End);
+    EXPECT_EQ(keys::ring(ui), "L3_0") << "gold and silver are not offered with five bands";
+}
+
+TEST_F(Keyboard, InductanceColumnFourOffersOnlyGoldAndSilver) {
+    click_all({"Op_G"});
+    keys::column(ui, 3)->setFocus(Qt::TabFocusReason);
+    press(ui, Qt::Key_Right);
+    ASSERT_EQ(keys::focused(), "Column4");
+    EXPECT_EQ(keys::ring(ui), "L4_10");
+    state_ = model::after(state_, model::element_kind(L));
+    press(ui, Qt::Key_Home);
+    EXPECT_EQ(keys::ring(ui), "L4_10");
+    press(ui, Qt::Key_Down);
+    press_like(Qt::Key_Space, model::swatch(4, expected::silver), "silver picked");
+    press(ui, Qt::Key_Right);
+    EXPECT_EQ(keys::focused(), "Column4") << "there is no shown column 5";
+    press(ui, Qt::Key_Up);
+    press(ui, Qt::Key_Up);
+    press_like(Qt::Key_Return, model::swatch(4, expected::gold), "gold picked");
+}
+
+TEST_F(Keyboard, ThreeBandsLeaveThreeColumnsToGoBetween) {
+    click_all({"L3_En"});
+    keys::column(ui, 1)->setFocus(Qt::TabFocusReason);
+    const std::pair<Qt::Key, const char*> steps[] = {
+        {Qt::Key_Left, "Column1"},  {Qt::Key_Right, "Column2"}, {Qt::Key_Right, "Column3"},
+        {Qt::Key_Right, "Column3"}, {Qt::Key_Left, "Column2"},
+    };
+    for (const auto& [key, column] : steps) {
+        press(ui, key);
+        EXPECT_EQ(keys::focused(), column);
+    }
+    EXPECT_FALSE(keys::column(ui, 4)->isVisible());
+    EXPECT_FALSE(keys::column(ui, 5)->isVisible());
+}
+
+double luminance(QRgb rgb) {
+    const auto channel = [](int value) {
+        const double c = value / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) +
+           0.0722 * channel(qBlue(rgb));
+}
+
+double contrast(QRgb a, QRgb b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TEST_F(Keyboard, TheFocusRingStandsOutAgainstTheWindowAndShowsOnlyForTheKeyboard) {
+    const QImage untouched = ui.picture();
+    EXPECT_EQ(keys::ring(ui), "") << "focus given at start is not shown as keyboard focus";
+    press(ui, Qt::Key_Tab);
+    press(ui, Qt::Key_Tab);
+    ASSERT_EQ(keys::ring(ui), "L1_9");
+    const QImage ringed = ui.picture();
+    const QRect swatch = ui.geometry_in_window("L1_9");
+    const QRgb background = untouched.pixel(swatch.left() - 2, swatch.center().y());
+    const QRgb outer = ringed.pixel(swatch.left() - 2, swatch.center().y());
+    const QRgb inner = ringed.pixel(swatch.left() - 1, swatch.center().y());
+    EXPECT_GE(contrast(outer, background), 3.0)
+        << hex(outer).toStdString() << " on " << hex(background).toStdString();
+    EXPECT_GE(contrast(inner, ui.background("L1_9")), 3.0) << hex(inner).toStdString();
+    // Around an option as well.
+    press(ui, Qt::Key_Backtab);
+    ASSERT_EQ(keys::ring(ui), "L5_En");
+    const QRect option = ui.geometry_in_window("L5_En");
+    const QRgb around = ui.picture().pixel(option.center().x(), option.top() - 2);
+    EXPECT_GE(contrast(around, untouched.pixel(option.center().x(), option.top() - 2)), 3.0);
+    // A mouse click hides it, and the window looks exactly as before the keyboard was used.
+    ui.click("Op_R");
+    EXPECT_EQ(keys::ring(ui), "");
+    EXPECT_TRUE(ui.picture() == untouched);
+}
+
+} // namespace

@@ -1,0 +1,28 @@
+#pragma once
+// An option button of the window: the whole rectangle takes the click, not only the round
+// mark and the caption, and the arrow keys move the choice inside its group the way a
+// click would. Its keyboard focus is shown by the window's focus ring, not by the style.
+
+#include <QFrame>
+#include <QRadioButton>
+
+class Option_Button : public QRadioButton {
+    Q_OBJECT
+public:
+    using QRadioButton::QRadioButton;
+
+    // The shown options of this one's group, in the order they were built.
+    QList<Option_Button*> shown_group() const;
+
+protected:
+    bool hitButton(const QPoint& pos) const override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// The frame around one group of option buttons; screen readers see it as a grouping.
+class Option_Group : public QFrame {
+    Q_OBJECT
+public:
+    using QFrame::QFrame;
+};

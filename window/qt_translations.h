@@ -1,0 +1,10 @@
+#pragma once
+// Qt's own texts (such as the output boxes' context menu) in Russian, like the rest of the
+// window, whatever the user's locale.
+
+#include <QString>
+
+// Loads Qt's Russian translations from the directory, by default Qt's own translations
+// directory. When they are not there the texts stay English, without a message; returns
+// whether they were loaded.
+bool install_qt_translations(const QString& directory = {});
