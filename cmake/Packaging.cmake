@@ -74,8 +74,10 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
 # Library dependencies are read off the program by dpkg-shlibdeps; the fonts are the ones
 # the window's Cyrillic captions are drawn with, and Qt's Wayland plugin lets the program
-# run natively on a Wayland desktop (without it Qt falls back to X through Xwayland).
+# run natively on a Wayland desktop (without it Qt falls back to X through Xwayland); Qt's
+# translations give its own texts (the output boxes' context menu) in Russian.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2 | fonts-dejavu-core, qt6-wayland")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "fonts-liberation2 | fonts-dejavu-core, qt6-wayland, qt6-translations-l10n")
 include(CPack)

@@ -56,7 +56,9 @@ class Debian_Package(unittest.TestCase):
         for needed in ("libc6", "libqt6core6", "libqt6gui6", "libqt6widgets6",
                        "qt6-qpa-plugins"):
             self.assertIn(needed, depends)
-        self.assertIn("qt6-wayland", deb_field(self.deb, "Recommends").split(", "))
+        recommends = deb_field(self.deb, "Recommends").split(", ")
+        for wanted in ("qt6-wayland", "qt6-translations-l10n"):
+            self.assertIn(wanted, recommends)
 
     def test_lintian_finds_no_error_and_no_warning(self):
         # Information tags (I:) are left: in a debug build the program has no fortified

@@ -28,14 +28,14 @@ START = ("999", "1000000000", "999000 МОм", "+80% -20% (Z)", None)
 # What a screen reader presses and what the five outputs read afterwards (Result,
 # Result2, R_Full, Result3, Result4), worked out by hand, as on X.
 PRESSES = [
-    ("push button", band_colour_name(1, 4), "L1_4",
+    ("radio button", band_colour_name(1, 4), "L1_4",
      ("499", "1000000000", "499000 МОм", "+80% -20% (Z)", None)),
-    ("push button", band_colour_name(4, 11), "L4_11",
+    ("radio button", band_colour_name(4, 11), "L4_11",
      ("499", "0,01", "4,99 Ом", "+80% -20% (Z)", None)),
     ("radio button", COUNT_OPTION[4], "L4_En",
      ("49", "1000000000", "49000 МОм", "10% (K)", None)),
     # Gold of column 3 is hidden with five bands, not with four.
-    ("push button", band_colour_name(3, 10), "L3_10",
+    ("radio button", band_colour_name(3, 10), "L3_10",
      ("49", "0,1", "4,9 Ом", "10% (K)", None)),
     ("radio button", KIND_OPTION["C"], "Op_C", ("49", "0,1", "4,9 пФ", "10% (K)", "50v")),
     ("radio button", KIND_OPTION["G"], "Op_G", ("49", "0,1", "4,9 мкГн", "5% (J)", None)),
@@ -106,7 +106,8 @@ class Native_Wayland_Window(unittest.TestCase):
         self.assert_accessible_state(program, "start", model)
         for role, name, control, row in PRESSES:
             step = f"{role} {name!r} pressed"
-            program.press(role, name, "Toggle" if role == "radio button" else "Press")
+            # Options toggle; swatches, the choosable items of their columns, are pressed.
+            program.press(role, name, "Press" if name.startswith("Полоса ") else "Toggle")
             model.click(control)
             self.assert_outputs(program, step, model, row)
             self.assert_screen(program, step, model)
