@@ -1,6 +1,6 @@
 #pragma once
 // The colour code and the window's colours as the tests expect them, written out by hand
-// from the written rules: the one place in the tests that holds them. Nothing here is read
+// from the rules of the colour code and the window's design: the one place in the tests that holds them. Nothing here is read
 // from the program's own tables. Free of Qt, so the decoder's tests use it too.
 
 #include <array>

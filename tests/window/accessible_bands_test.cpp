@@ -2,8 +2,8 @@
 // swatch is a button named after its band and colour, every bar is named after the colour
 // it shows, and a press on a hidden swatch changes nothing at all.
 
+#include "design_layout.h"
 #include "window_driver.h"
-#include "written_layout.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -78,7 +78,7 @@ void expect_names_and_actions(Window_Driver& ui, const Selections& selections, i
             QWidget* swatch = ui.control(name);
             ASSERT_NE(swatch, nullptr);
             EXPECT_EQ(accessible_name(swatch),
-                      QStringLiteral("Полоса %1: %2").arg(band).arg(written::colour_name(index)))
+                      QStringLiteral("Полоса %1: %2").arg(band).arg(design::colour_name(index)))
                 << "step " << step << ", " << name.toStdString();
             QAccessibleInterface* node = QAccessible::queryAccessibleInterface(swatch);
             // Choosable items of their column, checked when their band holds their colour.
@@ -93,9 +93,9 @@ void expect_names_and_actions(Window_Driver& ui, const Selections& selections, i
         const int colour = selections[static_cast<std::size_t>(band - 1)];
         const QString bar = QStringLiteral("Line%1").arg(band);
         EXPECT_EQ(accessible_name(ui.control(bar)),
-                  QStringLiteral("Полоса %1, цвет: %2").arg(band).arg(written::colour_name(colour)))
+                  QStringLiteral("Полоса %1, цвет: %2").arg(band).arg(design::colour_name(colour)))
             << "step " << step << ", " << bar.toStdString();
-        EXPECT_EQ(hex(ui.bar_colour(band)), hex(written::swatch_colour(colour)))
+        EXPECT_EQ(hex(ui.bar_colour(band)), hex(design::swatch_colour(colour)))
             << "step " << step << ", " << bar.toStdString();
     }
 }

@@ -1,9 +1,9 @@
-#include "written_layout.h"
+#include "design_layout.h"
 
 #include <QGuiApplication>
 #include <array>
 
-namespace written {
+namespace design {
 
 QRgb Colour::resolved() const {
     if (source == Source::platform) {
@@ -280,4 +280,4 @@ QRect pixels_in_window(const Control& control) {
     return control.pixels.translated(find(control.container)->pixels.topLeft());
 }
 
-} // namespace written
+} // namespace design

@@ -10,7 +10,7 @@
 #include <QString>
 #include <vector>
 
-namespace written {
+namespace design {
 
 enum class Kind { window, label, swatch, text_box, option, frame, shape, button };
 
@@ -56,7 +56,7 @@ struct Control {
     QString name;
     Kind kind;
     QString container; // empty: the window
-    QRect twips;       // left, top, width, height as written
+    QRect twips;       // left, top, width, height in the design
     QRect pixels;      // at 1x, in the container; every edge is the twips edge / 15, rounded
     QString caption;   // label or button caption; empty: none
     Colour back;       // background; a shape's fill
@@ -86,4 +86,4 @@ QRgb swatch_colour(int index);
 // Where the control is in the window's client area at 1x.
 QRect pixels_in_window(const Control& control);
 
-} // namespace written
+} // namespace design

@@ -1,14 +1,14 @@
-// The window against the layout as written: every control's kind, container, place, size,
+// The window against its design: every control's kind, container, place, size,
 // colours, font, alignment, border, caption and initial state, and the picture it paints.
 // These tests also run at twice the scale, where every edge lies at twice its pixel.
 
 #include "colour_column.h"
+#include "design_layout.h"
 #include "expected_ui.h"
 #include "focus_ring.h"
 #include "shape_box.h"
 #include "shown_texts.h"
 #include "window_driver.h"
-#include "written_layout.h"
 
 #include <QAbstractButton>
 #include <QFontInfo>
@@ -27,10 +27,10 @@
 
 namespace {
 
-using written::Align;
-using written::Border;
-using written::Control;
-using written::Kind;
+using design::Align;
+using design::Border;
+using design::Control;
+using design::Kind;
 
 // The scale the window is drawn at: 1, or 2 under QT_SCALE_FACTOR=2.
 int scale_of(const QWidget& window) {
@@ -144,13 +144,13 @@ QWidget* widget_of(Window_Driver& ui, const Control& c) {
     return c.kind == Kind::window ? &ui.window() : ui.window().control(c.name);
 }
 
-TEST(Written_Layout, EveryControlHasItsWrittenKindPlaceColoursFontAlignmentBorderAndState) {
+TEST(Design_Layout, EveryControlHasItsDesignedKindPlaceColoursFontAlignmentBorderAndState) {
     Window_Driver ui;
     const int scale = scale_of(ui.window());
-    for (const Control& c : written::controls()) {
+    for (const Control& c : design::controls()) {
         const std::string name = c.name.toStdString();
         // The reference itself: its pixels are its twips divided by 15, edges rounded.
-        ASSERT_EQ(c.pixels, rounded_pixels(c.twips)) << name << " in the written table";
+        ASSERT_EQ(c.pixels, rounded_pixels(c.twips)) << name << " in the design table";
         const QWidget* widget = widget_of(ui, c);
         ASSERT_NE(widget, nullptr) << "no control " << name;
         EXPECT_TRUE(widget->inherits(class_of(c.kind)))
@@ -164,7 +164,7 @@ TEST(Written_Layout, EveryControlHasItsWrittenKindPlaceColoursFontAlignmentBorde
             EXPECT_EQ(widget->geometry().topLeft(), c.pixels.topLeft()) << name;
         }
         // Device pixels: the window's scale applies to every edge alike.
-        const QRect in_window = written::pixels_in_window(c);
+        const QRect in_window = design::pixels_in_window(c);
         const QRect device(widget->mapTo(&ui.window(), QPoint(0, 0)) * scale,
                            widget->size() * scale);
         EXPECT_EQ(device, QRect(in_window.topLeft() * scale, in_window.size() * scale)) << name;
@@ -211,16 +211,16 @@ TEST(Written_Layout, EveryControlHasItsWrittenKindPlaceColoursFontAlignmentBorde
         }
         if (!child->objectName().isEmpty() && !child->objectName().startsWith("qt_")) {
             ++named;
-            EXPECT_NE(written::find(child->objectName()), nullptr)
-                << "unwritten control " << child->objectName().toStdString();
+            EXPECT_NE(design::find(child->objectName()), nullptr)
+                << "control missing from the design table: " << child->objectName().toStdString();
         }
     }
-    EXPECT_EQ(named, static_cast<int>(written::controls().size()) - 1);
+    EXPECT_EQ(named, static_cast<int>(design::controls().size()) - 1);
 }
 
 // ---- The painted picture --------------------------------------------------------------
 
-// What the window should look like where no text is drawn, painted from the written
+// What the window should look like where no text is drawn, painted from the design
 // layout alone, and which of its pixels to compare: text, the option marks and the button
 // are left out here and their ink is checked separately.
 struct Reference {
@@ -250,8 +250,8 @@ public:
 
     void paint(const Control& c, const QRect& r) {
         const QRgb back = c.back.given() ? c.back.resolved() : 0;
-        const QRgb dark = written::platform(QPalette::Dark).resolved();
-        const QRgb light = written::platform(QPalette::Light).resolved();
+        const QRgb dark = design::platform(QPalette::Dark).resolved();
+        const QRgb light = design::platform(QPalette::Light).resolved();
         switch (c.kind) {
         case Kind::shape:
             if (c.back.given()) {
@@ -301,28 +301,28 @@ using Shown_Set = std::map<QString, bool>;
 
 Shown_Set initially_shown() {
     Shown_Set shown;
-    for (const Control& c : written::controls()) {
+    for (const Control& c : design::controls()) {
         shown[c.name] = c.shown;
     }
     return shown;
 }
 
 Reference paint_reference(const Shown_Set& shown, int scale) {
-    const QSize size = written::controls().front().pixels.size() * scale;
+    const QSize size = design::controls().front().pixels.size() * scale;
     Reference reference{QImage(size, QImage::Format_RGB32), QImage(size, QImage::Format_RGB32)};
     Reference_Painter painter(reference, scale);
-    const Control& window = written::controls().front();
+    const Control& window = design::controls().front();
     painter.fill(window.pixels, window.back.resolved());
-    for (const QString& name : written::back_to_front()) {
-        const Control& c = *written::find(name);
+    for (const QString& name : design::back_to_front()) {
+        const Control& c = *design::find(name);
         if (!shown.at(name)) {
             continue;
         }
-        painter.paint(c, written::pixels_in_window(c));
+        painter.paint(c, design::pixels_in_window(c));
         // A frame's own controls lie on it.
-        for (const Control& child : written::controls()) {
+        for (const Control& child : design::controls()) {
             if (child.container == name && shown.at(child.name)) {
-                painter.paint(child, written::pixels_in_window(child));
+                painter.paint(child, design::pixels_in_window(child));
             }
         }
     }
@@ -332,9 +332,9 @@ Reference paint_reference(const Shown_Set& shown, int scale) {
 // The front-most shown control at a point of the window, for failure messages.
 QString control_at(const Shown_Set& shown, QPoint at) {
     QString found = "the window";
-    for (const QString& name : written::back_to_front()) {
-        for (const Control& c : written::controls()) {
-            const QRect r = written::pixels_in_window(c);
+    for (const QString& name : design::back_to_front()) {
+        for (const Control& c : design::controls()) {
+            const QRect r = design::pixels_in_window(c);
             const bool hollow =
                 c.kind == Kind::shape && !c.back.given() && r.adjusted(1, 1, -1, -1).contains(at);
             if ((c.name == name || c.container == name) && shown.at(c.name) && r.contains(at) &&
@@ -346,7 +346,7 @@ QString control_at(const Shown_Set& shown, QPoint at) {
     return found;
 }
 
-void expect_painted_as_written(Window_Driver& ui, const Shown_Set& shown, const char* when) {
+void expect_painted_as_designed(Window_Driver& ui, const Shown_Set& shown, const char* when) {
     const int scale = scale_of(ui.window());
     const QImage actual = ui.picture();
     const Reference reference = paint_reference(shown, scale);
@@ -363,12 +363,12 @@ void expect_painted_as_written(Window_Driver& ui, const Shown_Set& shown, const 
                 const QPoint at(x / scale, y / scale);
                 ADD_FAILURE() << when << ": pixel " << x << "," << y << " (" << at.x() << ","
                               << at.y() << " at 1x, " << control_at(shown, at).toStdString()
-                              << ") is " << hex(got).toStdString() << ", written "
+                              << ") is " << hex(got).toStdString() << ", designed "
                               << hex(want).toStdString();
             }
         }
     }
-    EXPECT_EQ(wrong, 0) << when << ": pixels unlike the written layout";
+    EXPECT_EQ(wrong, 0) << when << ": pixels unlike the design";
 }
 
 // Where a control draws its caption or text.
@@ -404,7 +404,7 @@ std::pair<double, double> coverage(QRgb pixel, QRgb back, QRgb ink) {
     return {low, high};
 }
 
-// The text is painted in its written colour: every pixel of it is the background blended
+// The text is painted in its design colour: every pixel of it is the background blended
 // with that colour (anti-aliasing mixes all channels alike), and its strongest strokes
 // come close to the colour itself.
 void expect_ink(QWidget* widget, const Control& c) {
@@ -442,7 +442,7 @@ void expect_ink(QWidget* widget, const Control& c) {
 }
 
 void expect_every_text_inked(Window_Driver& ui, const Shown_Set& shown) {
-    for (const Control& c : written::controls()) {
+    for (const Control& c : design::controls()) {
         QWidget* widget = widget_of(ui, c);
         const bool has_text = !c.caption.isEmpty() || c.kind == Kind::text_box;
         if (has_text && shown.at(c.name) && widget) {
@@ -451,10 +451,10 @@ void expect_every_text_inked(Window_Driver& ui, const Shown_Set& shown) {
     }
 }
 
-TEST(Written_Layout, PaintsEveryEdgeFillAndTextInItsWrittenPlaceAndColour) {
+TEST(Design_Layout, PaintsEveryEdgeFillAndTextInItsDesignedPlaceAndColour) {
     Window_Driver ui;
     const Shown_Set at_start = initially_shown();
-    expect_painted_as_written(ui, at_start, "at start");
+    expect_painted_as_designed(ui, at_start, "at start");
     expect_every_text_inked(ui, at_start);
 
     // Three-band capacitance shows what is hidden at start: the voltage field and the gold
@@ -466,7 +466,7 @@ TEST(Written_Layout, PaintsEveryEdgeFillAndTextInItsWrittenPlaceAndColour) {
          expected::visibility(expected::row(Elem_Kind::capacitance, 3))) {
         capacitance_3[name] = visible;
     }
-    expect_painted_as_written(ui, capacitance_3, "with three-band capacitance");
+    expect_painted_as_designed(ui, capacitance_3, "with three-band capacitance");
     expect_every_text_inked(ui, capacitance_3);
 }
 
