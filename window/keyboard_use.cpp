@@ -63,8 +63,14 @@ protected:
     }
 
 private:
-    bool is_in_window(QObject* object) const {
-        return object->isWidgetType() && static_cast<QWidget*>(object)->window() == &window_;
+    // The main window is a top-level window, except on Wayland, where it sits inside the
+    // frame that draws its title bar.
+    bool is_in_window(const QObject* object) const {
+        if (!object || !object->isWidgetType()) {
+            return false;
+        }
+        const auto* widget = static_cast<const QWidget*>(object);
+        return widget == &window_ || window_.isAncestorOf(widget);
     }
 
     // A key press passes the application's filters once for the focused control and once
@@ -173,7 +179,7 @@ private:
         }
         QWidget* focused = QApplication::focusWidget();
         QWidget* target = nullptr;
-        if (by_keyboard_ && focused && focused->window() == &window_) {
+        if (by_keyboard_ && is_in_window(focused)) {
             if (auto* column = qobject_cast<Colour_Column*>(focused)) {
                 target = column->focused_swatch();
             } else if (focused != &window_) {

@@ -5,6 +5,7 @@
 #include "keyboard_driving.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <cmath>
 
 namespace {
@@ -132,6 +133,41 @@ TEST_F(Keyboard, ShiftTabRightAfterTabLeavesTheBandCountGroup) {
     press(ui, Qt::Key_Tab);
     press(ui, Qt::Key_Tab);
     EXPECT_EQ(keys::focused(), "Op_R");
+}
+
+// On Wayland the window sits inside the frame that draws its title bar: the keys must work
+// the same there.
+TEST(Keyboard_In_A_Frame, TabReachesTheColumnsTheRingShowsAndReturnPressesExit) {
+    QWidget frame(nullptr, Qt::Window | Qt::FramelessWindowHint);
+    auto* window = new Main_Window;
+    window->setParent(&frame);
+    window->move(0, 30);
+    frame.resize(window->width(), window->height() + 30);
+    frame.show();
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    window->control("Op_R")->setFocus(Qt::OtherFocusReason);
+    bool exit_pressed = false;
+    QObject::connect(qobject_cast<QPushButton*>(window->control("Exit_Btn")), &QPushButton::clicked,
+                     [&exit_pressed] { exit_pressed = true; });
+
+    const auto key = [](Qt::Key k, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(QApplication::focusWidget(), k, modifiers);
+    };
+    key(Qt::Key_Tab);
+    EXPECT_EQ(keys::focused(), "L5_En");
+    key(Qt::Key_Tab);
+    EXPECT_EQ(keys::focused(), "Column1");
+    const auto* ring = window->findChild<Focus_Ring*>();
+    ASSERT_NE(ring, nullptr);
+    EXPECT_TRUE(ring->isVisible() && ring->widget());
+    key(Qt::Key_Backtab);
+    key(Qt::Key_Backtab);
+    EXPECT_EQ(keys::focused(), "Op_R");
+    key(Qt::Key_Backtab);
+    EXPECT_EQ(keys::focused(), "Exit_Btn");
+    key(Qt::Key_Return);
+    EXPECT_TRUE(exit_pressed);
 }
 
 TEST_F(Keyboard, ArrowKeysInTheOptionGroupsChooseAsAClickDoes) {
