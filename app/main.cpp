@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName("org.colourbands.ColourBands");
     QApplication::setWindowIcon(program_icon());
     install_fonts();
-    install_qt_translations();
+    install_qt_translations_when_needed();
 
     auto* window = new Main_Window;
     window->setAttribute(Qt::WA_DeleteOnClose);

@@ -1,6 +1,7 @@
 #include "output_box.h"
 
 #include "fonts.h"
+#include "qt_translations.h"
 
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -78,4 +79,9 @@ void Output_Box::show_text(const QString& text) {
 void Output_Box::resizeEvent(QResizeEvent* event) {
     QLineEdit::resizeEvent(event);
     setFont(fitted_font(nominal_font_, text(), text_room()));
+}
+
+void Output_Box::contextMenuEvent(QContextMenuEvent* event) {
+    install_qt_translations_once();
+    QLineEdit::contextMenuEvent(event);
 }

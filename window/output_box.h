@@ -18,6 +18,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // Qt's menu texts in Russian are loaded the first time a menu is asked for.
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     // Cheap test that needs no text layout; false means "measure it".

@@ -225,6 +225,11 @@ class Scripted_Session(unittest.TestCase):
             ("radio button", band_colour_name(5, 2), "L5_2",
              ("29", "1000000000", "29000 мкФ", "5% (J)", "20v")),
         ]
+        # The screen reader hears Qt's descriptions of the actions in Russian, like the
+        # window ("Выполнить действие" rather than "Triggers the action").
+        swatch = program.accessible("radio button", band_colour_name(1, 2))
+        said = Atspi.Action.get_action_description(swatch, 0)
+        self.assertTrue(any("а" <= ch <= "я" for ch in said.lower()), said)
         for role, name, control, row in presses:
             step = f"{role} {name!r} pressed"
             # Options toggle; swatches, the choosable items of their columns, are pressed.

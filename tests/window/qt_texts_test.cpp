@@ -4,7 +4,10 @@
 #include "qt_translations.h"
 #include "window_driver.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTemporaryDir>
@@ -56,6 +59,45 @@ TEST(Qt_Texts, TheOutputBoxesContextMenuIsInRussian) {
     for (const QString& text : texts) {
         EXPECT_TRUE(has_cyrillic(text)) << text.toStdString();
     }
+}
+
+// The translations are loaded only when something needs them: a box's context menu, or a
+// screen reader, whose action names ("Press") Qt takes from the same file.
+bool qt_texts_in_russian() {
+    return has_cyrillic(QCoreApplication::translate("QLineEdit", "&Copy"));
+}
+
+TEST(Qt_Texts, NothingIsLoadedUntilABoxsContextMenuAsksAndThenItIsRussian) {
+    install_qt_translations_when_needed();
+    Window_Driver ui;
+    EXPECT_FALSE(qt_texts_in_russian());
+
+    QWidget* box = ui.control("R_Full");
+    QContextMenuEvent by_key(QContextMenuEvent::Keyboard, box->rect().center(),
+                             box->mapToGlobal(box->rect().center()));
+    QApplication::sendEvent(box, &by_key);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr) << "no context menu opened";
+    QStringList texts;
+    for (const QAction* action : menu->actions()) {
+        if (!action->isSeparator()) {
+            texts << action->text();
+        }
+    }
+    menu->close();
+    ASSERT_FALSE(texts.isEmpty());
+    for (const QString& text : texts) {
+        EXPECT_TRUE(has_cyrillic(text)) << text.toStdString();
+    }
+}
+
+TEST(Qt_Texts, AScreenReaderStartingLaterGetsQtsActionNamesInRussian) {
+    install_qt_translations_when_needed();
+    EXPECT_FALSE(qt_texts_in_russian());
+    QAccessible::setActive(true);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(qt_texts_in_russian());
+    EXPECT_TRUE(has_cyrillic(QCoreApplication::translate("QAccessibleActionInterface", "Press")));
 }
 
 } // namespace
