@@ -1,5 +1,7 @@
 #include "title_frame.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QMouseEvent>
@@ -103,6 +105,16 @@ private:
     std::vector<QToolButton*> buttons_;
 };
 
+// Screen readers take the frame for the window itself: the top-level frame with its title,
+// the main window inside it being a pane.
+QAccessibleInterface* frame_accessible(const QString& class_name, QObject* object) {
+    if (class_name == QLatin1String("QWidget") && object &&
+        object->objectName() == QLatin1String("Title_Frame")) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    }
+    return nullptr;
+}
+
 bool title_bar_is_ours() {
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
@@ -118,6 +130,7 @@ void show_main_window(QWidget* window) {
         window->show();
         return;
     }
+    QAccessible::installFactory(frame_accessible);
     auto* frame = new QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint);
     frame->setObjectName("Title_Frame");
     frame->setAttribute(Qt::WA_DeleteOnClose);

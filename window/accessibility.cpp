@@ -22,6 +22,11 @@ class Window_Accessible : public QAccessibleWidget {
 public:
     explicit Window_Accessible(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
 
+    // Inside the frame that draws its title bar on Wayland, the frame is the window.
+    QAccessible::Role role() const override {
+        return widget()->isWindow() ? QAccessible::Window : QAccessible::Pane;
+    }
+
     int childCount() const override { return static_cast<int>(children().size()); }
     QAccessibleInterface* child(int index) const override {
         const QList<QWidget*> all = children();

@@ -90,7 +90,8 @@ class Native_Wayland_Window(unittest.TestCase):
         from gi.repository import Atspi
         window = [program.app.get_child_at_index(i)
                   for i in range(program.app.get_child_count())]
-        self.assertEqual([w.get_name() for w in window], ["Vorna...!"])
+        self.assertEqual([(w.get_role_name(), w.get_name()) for w in window],
+                         [("frame", "Vorna...!")])
         self.assertFalse(window[0].get_state_set().contains(Atspi.StateType.RESIZABLE))
         push_buttons = {name for role, name in program.accessibles()
                         if role == "push button" and not name.startswith("Полоса ")}
