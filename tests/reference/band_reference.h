@@ -1,7 +1,8 @@
 #pragma once
 // What each band means in each layout, and which controls each reachable state of the
-// window shows, written out by hand from the rules of the colour code and the window's design: the one place in the tests that
-// holds them. Nothing here is read from the program's own tables. Free of Qt.
+// window shows, written out by hand from the rules of the colour code and the window's
+// design: the one place in the tests that holds them. Nothing here is read from the
+// program's own tables. Free of Qt.
 
 #include "decode_bands.h"
 

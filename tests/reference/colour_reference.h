@@ -1,7 +1,8 @@
 #pragma once
 // The colour code and the window's colours as the tests expect them, written out by hand
-// from the rules of the colour code and the window's design: the one place in the tests that holds them. Nothing here is read
-// from the program's own tables. Free of Qt, so the decoder's tests use it too.
+// from the rules of the colour code and the window's design: the one place in the tests
+// that holds them. Nothing here is read from the program's own tables. Free of Qt, so the
+// decoder's tests use it too.
 
 #include <array>
 #include <cstdint>

@@ -1,4 +1,6 @@
 // Compiled only by the test that proves the decoder core has no Qt on its include path.
 #include <QString>
 
-QString probe() { return {}; }
+QString probe() {
+    return {};
+}
