@@ -7,7 +7,13 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QTimer>
+#include <QVariant>
 #include <algorithm>
+
+namespace {
+// The column a swatch belongs to, set on the swatch when the column is made.
+constexpr char column_property[] = "colour_column";
+} // namespace
 
 Colour_Column::Colour_Column(QWidget* window, int band, QList<Entry> swatches)
     : QWidget(window), band_(band), entries_(std::move(swatches)) {
@@ -24,24 +30,16 @@ Colour_Column::Colour_Column(QWidget* window, int band, QList<Entry> swatches)
     for (const Entry& entry : entries_) {
         area |= entry.swatch->geometry();
         entry.swatch->installEventFilter(this);
+        entry.swatch->setProperty(column_property, QVariant::fromValue<QObject*>(this));
     }
     setGeometry(area);
     follow_swatches();
 }
 
 Colour_Column* Colour_Column::of(const QWidget* swatch) {
-    if (!swatch || !swatch->parentWidget()) {
-        return nullptr;
-    }
-    for (Colour_Column* column :
-         swatch->parentWidget()->findChildren<Colour_Column*>(Qt::FindDirectChildrenOnly)) {
-        for (const Entry& entry : column->entries_) {
-            if (entry.swatch == swatch) {
-                return column;
-            }
-        }
-    }
-    return nullptr;
+    return swatch
+               ? qobject_cast<Colour_Column*>(swatch->property(column_property).value<QObject*>())
+               : nullptr;
 }
 
 Colour_Index Colour_Column::selection() const {

@@ -3,6 +3,7 @@
 #include "click_label.h"
 #include "colour_column.h"
 #include "focus_ring.h"
+#include "form_layout.h"
 #include "main_window.h"
 #include "option_button.h"
 
@@ -154,7 +155,7 @@ private:
             QList<Colour_Column::Entry> entries;
             for (int index = 0; index < colour_count; ++index) {
                 if (auto* swatch = qobject_cast<Click_Label*>(
-                        window_.control(QStringLiteral("L%1_%2").arg(band).arg(index)))) {
+                        window_.control(QString::fromStdString(swatch_name(band, index))))) {
                     entries.append({static_cast<Colour_Index>(index), swatch});
                 }
             }

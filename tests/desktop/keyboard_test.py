@@ -11,7 +11,7 @@ import unittest
 import harness
 import layout
 import session_test
-from program import Running_Program, band_colour_name
+from program import Running_Program, atspi, band_colour_name
 from x_session import poll
 
 TITLE = "Vorna...!"
@@ -40,11 +40,6 @@ SESSION = [
     ("Tab Tab Right Right Right Down space", "band 4 silver",
      ("47", "1000", "47 мГн", "10% (K)", None)),
 ]
-
-
-def atspi():
-    from gi.repository import Atspi
-    return Atspi
 
 
 def has_state(node, state):

@@ -31,7 +31,7 @@ def band_bar_name(band, index):
     return f"Полоса {band}, цвет: {layout.COLOURS[index][0]}"
 
 
-def _atspi():
+def atspi():
     # Imported late: the library connects to the session bus named in the environment,
     # which exists only once the Desktop_Session is open.
     import gi
@@ -92,7 +92,7 @@ class Running_Program:
     # --- the accessibility tree ---------------------------------------------------------
 
     def _find_accessible_app(self):
-        Atspi = _atspi()
+        Atspi = atspi()
         desktop = Atspi.get_desktop(0)
         for i in range(desktop.get_child_count()):
             app = desktop.get_child_at_index(i)
@@ -133,7 +133,7 @@ class Running_Program:
 
     def outputs(self):
         """Each output box's text, and whether it is on screen."""
-        Atspi = _atspi()
+        Atspi = atspi()
         result = {}
         for output in OUTPUTS:
             node = self.output_accessible(output)
@@ -153,7 +153,7 @@ class Running_Program:
 
     def press(self, role, name, action="Press"):
         """What a screen reader does: run the control's named action."""
-        Atspi = _atspi()
+        Atspi = atspi()
         node = self.accessible(role, name)
         for i in range(Atspi.Action.get_n_actions(node)):
             if Atspi.Action.get_action_name(node, i) == action:
