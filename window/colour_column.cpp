@@ -43,7 +43,8 @@ Colour_Column* Colour_Column::of(const QWidget* swatch) {
 }
 
 Colour_Index Colour_Column::selection() const {
-    const auto* main = qobject_cast<const Main_Window*>(window());
+    // The main window is the column's parent; on Wayland its window() is the title frame.
+    const auto* main = qobject_cast<const Main_Window*>(parentWidget());
     return main ? main->band_selections()[static_cast<std::size_t>(band_ - 1)] : Colour_Index{-1};
 }
 

@@ -146,6 +146,7 @@ TEST(Keyboard_In_A_Frame, TabReachesTheColumnsTheRingShowsAndReturnPressesExit) 
     frame.show();
     frame.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    window->Swatch_Click(1, 4);
     window->control("Op_R")->setFocus(Qt::OtherFocusReason);
     bool exit_pressed = false;
     QObject::connect(qobject_cast<QPushButton*>(window->control("Exit_Btn")), &QPushButton::clicked,
@@ -161,6 +162,9 @@ TEST(Keyboard_In_A_Frame, TabReachesTheColumnsTheRingShowsAndReturnPressesExit) 
     const auto* ring = window->findChild<Focus_Ring*>();
     ASSERT_NE(ring, nullptr);
     EXPECT_TRUE(ring->isVisible() && ring->widget());
+    // Entered at band 1's colour, yellow, as in a top-level window.
+    ASSERT_TRUE(ring->widget());
+    EXPECT_EQ(ring->widget()->objectName(), "L1_4");
     key(Qt::Key_Backtab);
     key(Qt::Key_Backtab);
     EXPECT_EQ(keys::focused(), "Op_R");
