@@ -1,5 +1,6 @@
 // Starts the toolkit with the main window and hands control to its event loop.
 
+#include "accessibility.h"
 #include "fonts.h"
 #include "main_window.h"
 #include "paint_check.h"
@@ -26,8 +27,11 @@ int main(int argc, char** argv) {
     // Lets the desktop match the window to its menu entry and icon (the Wayland app id).
     QGuiApplication::setDesktopFileName("org.colourbands.ColourBands");
     QApplication::setWindowIcon(program_icon());
+    // Process-wide set-up, before any window exists: the fonts every control lays out its
+    // text in, Qt's own texts in Russian, and what screen readers are told of the controls.
     install_fonts();
-    install_qt_translations_when_needed();
+    install_qt_translations();
+    install_window_accessibility();
 
     auto* window = new Main_Window;
     window->setAttribute(Qt::WA_DeleteOnClose);

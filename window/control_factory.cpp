@@ -1,11 +1,12 @@
 #include "control_factory.h"
 
-#include "click_label.h"
+#include "colour_column.h"
 #include "fonts.h"
 #include "form_layout.h"
 #include "option_button.h"
 #include "output_box.h"
 #include "shape_box.h"
+#include "swatch.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -62,8 +63,7 @@ void set_colours(QWidget* widget, const Control_Row& row, QPalette::ColorRole ba
 }
 
 QWidget* make_label(const Control_Row& row, QWidget* container) {
-    QLabel* label =
-        row.kind == Control_Kind::click_label ? new Click_Label(container) : new QLabel(container);
+    auto* label = new QLabel(container);
     label->setGeometry(geometry_of(row));
     if (row.border) {
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -78,6 +78,20 @@ QWidget* make_label(const Control_Row& row, QWidget* container) {
         label->setText(caption);
     }
     return label;
+}
+
+QWidget* make_swatch(const Control_Row& row, QWidget* container) {
+    auto* swatch = new Swatch(container);
+    swatch->setGeometry(geometry_of(row));
+    set_colours(swatch, row, QPalette::Window);
+    swatch->setChecked(row.selected);
+    return swatch;
+}
+
+QWidget* make_column(const Control_Row& row, QWidget* container) {
+    auto* column = new Colour_Column(container);
+    column->setGeometry(geometry_of(row));
+    return column;
 }
 
 QWidget* make_option(const Control_Row& row, QWidget* container) {
@@ -148,7 +162,8 @@ QWidget* make_control(const Control_Row& row, QWidget* container) {
     using Maker = QWidget* (*)(const Control_Row&, QWidget*);
     static constexpr Maker makers[] = {
         /* label       */ make_label,
-        /* click_label */ make_label,
+        /* swatch      */ make_swatch,
+        /* column      */ make_column,
         /* text_box    */ make_text_box,
         /* option      */ make_option,
         /* frame       */ make_frame,

@@ -1,9 +1,45 @@
 #include "focus_ring.h"
 
+#include <QFocusEvent>
 #include <QPainter>
 
-Focus_Ring::Focus_Ring(QWidget* parent) : QFocusFrame(parent) {
+Focus_Ring::Focus_Ring(QWidget* form) : QFocusFrame(form), watch_(new Focus_Watch(this)) {
     setObjectName(QStringLiteral("Focus_Ring"));
+}
+
+void Focus_Ring::watch(QWidget* control) {
+    control->installEventFilter(watch_);
+}
+
+bool Focus_Ring::Focus_Watch::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) {
+        ring_->focus_in(static_cast<QWidget*>(watched), static_cast<QFocusEvent*>(event)->reason());
+    } else if (event->type() == QEvent::FocusOut && ring_->widget() == watched) {
+        ring_->setWidget(nullptr);
+    }
+    return false;
+}
+
+void Focus_Ring::focus_in(QWidget* control, Qt::FocusReason reason) {
+    // Qt keeps Qt::WA_KeyboardFocusChange set once the keyboard has moved the focus, even
+    // after clicks; the reason of each focus change tells them apart. Any other reason (the
+    // window activated again, a screen reader, a choice made in code) keeps the last one.
+    switch (reason) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+        by_keyboard_ = true;
+        break;
+    case Qt::MouseFocusReason:
+        by_keyboard_ = false;
+        break;
+    default:
+        break;
+    }
+    setWidget(by_keyboard_ ? control : nullptr);
+    if (by_keyboard_) {
+        show();
+    }
 }
 
 namespace {

@@ -1,13 +1,14 @@
 #include "main_window.h"
 
-#include "accessibility.h"
-#include "click_label.h"
+#include "colour_column.h"
 #include "control_factory.h"
 #include "decode_bands.h"
+#include "focus_ring.h"
 #include "form_layout.h"
-#include "keyboard_use.h"
+#include "swatch.h"
 #include "toolkit.h"
 
+#include <QButtonGroup>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -29,13 +30,12 @@ Main_Window::Main_Window(QWidget* parent) : QWidget(parent) {
     bind_controls();
     Form_Load();
     connect_handlers();
-    install_keyboard_use(*this);
 }
 
 void Main_Window::build_controls() {
-    install_window_accessibility();
     style_window(this);
-    // The rows run back to front, and a child made later is drawn over the ones before it.
+    ring_ = new Focus_Ring(this);
+    // The rows run in reading order, and a child made later is drawn over the ones before it.
     std::vector<std::pair<int, QWidget*>> tab_stops;
     for (const Control_Row& row : window_controls()) {
         QWidget* container =
@@ -47,10 +47,12 @@ void Main_Window::build_controls() {
         }
         if (row.tab > 0) {
             tab_stops.emplace_back(row.tab, widget);
+            ring_->watch(widget);
         }
     }
-    std::sort(tab_stops.begin(), tab_stops.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
+    // Controls that share a place (the swatches) keep the order they were made in.
+    std::stable_sort(tab_stops.begin(), tab_stops.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     for (std::size_t i = 1; i < tab_stops.size(); ++i) {
         setTabOrder(tab_stops[i - 1].second, tab_stops[i].second);
     }
@@ -88,27 +90,27 @@ void Main_Window::bind_controls() {
         bind(binding);
     }
     bind(Binding<QPushButton>{"Exit_Btn", &Main_Window::Exit_Btn});
-    // Bars and swatches by the pattern of their names.
+    // Bars, columns and swatches by the pattern of their names; each column's group holds
+    // its swatches from the top down, with their colour indices as ids.
+    const auto named = [this](const std::string& name) {
+        return by_name_.value(QString::fromStdString(name));
+    };
     for (int band = 1; band <= 5; ++band) {
         const auto b = static_cast<std::size_t>(band - 1);
-        Line[b] =
-            qobject_cast<QLabel*>(by_name_.value(QString::fromStdString(band_bar_name(band))));
-        for (int index = 0; index < colour_count; ++index) {
-            swatch[b][static_cast<std::size_t>(index)] = qobject_cast<Click_Label*>(
-                by_name_.value(QString::fromStdString(swatch_name(band, index))));
+        Line[b] = qobject_cast<QLabel*>(named(band_bar_name(band)));
+        column[b] = qobject_cast<Colour_Column*>(named(column_name(band)));
+        for (int index : column_indices(band)) {
+            auto* s = qobject_cast<Swatch*>(named(swatch_name(band, index)));
+            swatch[b][static_cast<std::size_t>(index)] = s;
+            column[b]->add(s, static_cast<Colour_Index>(index));
         }
     }
 }
 
 void Main_Window::connect_handlers() {
     for (int band = 1; band <= 5; ++band) {
-        for (int index = 0; index < colour_count; ++index) {
-            if (Click_Label* s =
-                    swatch[static_cast<std::size_t>(band - 1)][static_cast<std::size_t>(index)]) {
-                const auto i = static_cast<Colour_Index>(index);
-                connect(s, &Click_Label::clicked, this, [this, band, i] { Swatch_Click(band, i); });
-            }
-        }
+        connect(column[static_cast<std::size_t>(band - 1)]->group(), &QButtonGroup::idClicked,
+                this, [this, band](int index) { Swatch_Click(band, static_cast<Colour_Index>(index)); });
     }
     // A click selects the option first, then its handler runs; an option that is already
     // selected stays as it is.
@@ -128,7 +130,8 @@ void Main_Window::connect_handlers() {
 }
 
 void Main_Window::Form_Load() {
-    // The colour tables are constant data, complete before anything runs.
+    // The colour tables are constant data, complete before anything runs. The window was
+    // made with the white swatches checked.
     for (Colour_Index& selection : Band_Sel) {
         selection = white;
     }

@@ -7,6 +7,7 @@
 #include "window_states.h"
 
 #include <QHash>
+#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -17,7 +18,9 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class Click_Label;
+class Colour_Column;
+class Focus_Ring;
+class Swatch;
 
 class Main_Window : public QWidget {
     Q_OBJECT
@@ -48,13 +51,23 @@ public:
 
     void Exit_Btn_Click();
 
+protected:
+    // Tab and Shift+Tab, from any control of the window.
+    bool focusNextPrevChild(bool next) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    // Mouse events that reach the window itself, beside every control.
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
 private:
     void build_controls();
     void bind_controls();
     void connect_handlers();
 
     QLabel* bar(int band) const { return Line[static_cast<std::size_t>(band - 1)]; }
-    Click_Label* swatch_at(int band, int index) const {
+    Swatch* swatch_at(int band, int index) const {
         return swatch[static_cast<std::size_t>(band - 1)][static_cast<std::size_t>(index)];
     }
 
@@ -63,6 +76,12 @@ private:
     int selected_band_count() const;
     // Shows and hides the controls as the state table gives them for the selected options.
     void show_selected_state();
+
+    // Every Tab stop in the order of the focus chain: a control, or the first of a group of
+    // choices, which stands for the group.
+    QList<QWidget*> tab_stops() const;
+    // Hands a mouse event that missed its control by Qt's rounding to that control.
+    bool deliver_exactly(QMouseEvent* event);
 
     QHash<QString, QWidget*> by_name_;
     // Every control whose visibility depends on the state, with its group.
@@ -77,6 +96,11 @@ private:
               *Result3 = nullptr, *Result4 = nullptr;
     QPushButton* Exit_Btn = nullptr;
     std::array<QLabel*, 5> Line{};
+    std::array<Colour_Column*, 5> column{};
     // swatch[band - 1][index]; columns 1 and 2 have no gold or silver.
-    std::array<std::array<Click_Label*, colour_count>, 5> swatch{};
+    std::array<std::array<Swatch*, colour_count>, 5> swatch{};
+
+    Focus_Ring* ring_ = nullptr;
+    // The control a mouse press was handed to, which gets the rest of that click.
+    QPointer<QWidget> mouse_target_;
 };

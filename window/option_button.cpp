@@ -1,25 +1,21 @@
 #include "option_button.h"
 
+#include "choice_group.h"
+
 #include <QKeyEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
-QList<Option_Button*> Option_Button::shown_group() const {
-    QList<Option_Button*> group;
-    // The options of one group are the option buttons sharing a parent.
-    for (Option_Button* option :
-         parentWidget()->findChildren<Option_Button*>(Qt::FindDirectChildrenOnly)) {
-        if (!option->isHidden()) {
-            group.append(option);
-        }
-    }
-    return group;
+Option_Button::Option_Button(QWidget* frame) : QRadioButton(frame) {
+    focus_follows_choice(this);
 }
 
 bool Option_Button::hitButton(const QPoint& pos) const {
     return rect().contains(pos);
 }
 
+// Qt's own arrow keys look for the nearest option in the key's direction and stop at the
+// ends; the option groups of desktop forms go round, with every arrow.
 void Option_Button::keyPressEvent(QKeyEvent* event) {
     int step = 0;
     switch (event->key()) {
@@ -36,14 +32,18 @@ void Option_Button::keyPressEvent(QKeyEvent* event) {
         return;
     }
     event->accept();
-    const QList<Option_Button*> group = shown_group();
-    const auto here = group.indexOf(const_cast<Option_Button*>(this));
-    if (here < 0 || group.size() < 2) {
+    QList<QAbstractButton*> shown;
+    for (QAbstractButton* option : group_of(this)) {
+        if (!option->isHidden()) {
+            shown.append(option);
+        }
+    }
+    const auto here = shown.indexOf(this);
+    if (here < 0 || shown.size() < 2) {
         return;
     }
-    // Round the group, as option groups of desktop forms do.
-    const auto size = group.size();
-    Option_Button* next = group[(here + step + size) % size];
+    const auto size = shown.size();
+    QAbstractButton* next = shown[(here + step + size) % size];
     next->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     // Selects it and runs its handler, exactly as a click does.
     next->click();

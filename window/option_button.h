@@ -1,7 +1,7 @@
 #pragma once
 // An option button of the window: the whole rectangle takes the click, not only the round
-// mark and the caption, and the arrow keys move the choice inside its group the way a
-// click would. Its keyboard focus is shown by the window's focus ring, not by the style.
+// mark and the caption, and the arrow keys move the choice round its group the way a click
+// would. Its keyboard focus is shown by the window's focus ring, not by the style.
 
 #include <QFrame>
 #include <QRadioButton>
@@ -9,10 +9,7 @@
 class Option_Button : public QRadioButton {
     Q_OBJECT
 public:
-    using QRadioButton::QRadioButton;
-
-    // The shown options of this one's group, in the order they were built.
-    QList<Option_Button*> shown_group() const;
+    explicit Option_Button(QWidget* frame);
 
 protected:
     bool hitButton(const QPoint& pos) const override;

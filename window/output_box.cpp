@@ -1,8 +1,8 @@
 #include "output_box.h"
 
 #include "fonts.h"
-#include "qt_translations.h"
 
+#include <QAccessibleWidget>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
@@ -81,7 +81,103 @@ void Output_Box::resizeEvent(QResizeEvent* event) {
     setFont(fitted_font(nominal_font_, text(), text_room()));
 }
 
-void Output_Box::contextMenuEvent(QContextMenuEvent* event) {
-    install_qt_translations_once();
-    QLineEdit::contextMenuEvent(event);
+namespace {
+
+// Replaces Qt's accessible line edit, which offers a read-only box's text for editing too,
+// and says it is editable. An action on a hidden box does nothing.
+class Output_Accessible : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit Output_Accessible(QWidget* box) : QAccessibleWidget(box, QAccessible::EditableText) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) {
+            return static_cast<QAccessibleTextInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Value ? box()->text() : QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = true;
+        s.editable = false;
+        s.selectableText = true;
+        return s;
+    }
+    void doAction(const QString& action) override {
+        if (box()->isVisible()) {
+            QAccessibleWidget::doAction(action);
+        }
+    }
+
+    // QAccessibleTextInterface
+    void selection(int n, int* start, int* end) const override {
+        *start = *end = 0;
+        if (n == 0 && box()->hasSelectedText()) {
+            *start = box()->selectionStart();
+            *end = *start + static_cast<int>(box()->selectedText().size());
+        }
+    }
+    int selectionCount() const override { return box()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int) override {
+        if (box()->isVisible()) {
+            box()->deselect();
+        }
+    }
+    void setSelection(int, int start, int end) override {
+        if (box()->isVisible()) {
+            box()->setSelection(start, end - start);
+        }
+    }
+    int cursorPosition() const override { return box()->cursorPosition(); }
+    void setCursorPosition(int position) override {
+        if (box()->isVisible()) {
+            box()->setCursorPosition(position);
+        }
+    }
+    QString text(int start, int end) const override {
+        return box()->text().mid(start, end - start);
+    }
+    int characterCount() const override { return static_cast<int>(box()->text().size()); }
+    QRect characterRect(int offset) const override;
+    int offsetAtPoint(const QPoint& point) const override {
+        return box()->cursorPositionAt(box()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* start, int* end) const override {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+
+private:
+    Output_Box* box() const { return static_cast<Output_Box*>(widget()); }
+};
+
+QRect Output_Accessible::characterRect(int offset) const {
+    const QString shown = box()->text();
+    if (offset < 0 || offset >= shown.size()) {
+        return {};
+    }
+    const QFontMetrics metrics(box()->font());
+    const QRect room = box()->contentsRect();
+    const int whole = metrics.horizontalAdvance(shown);
+    int left = room.left();
+    if (box()->alignment() & Qt::AlignHCenter) {
+        left += (room.width() - whole) / 2;
+    } else if (box()->alignment() & Qt::AlignRight) {
+        left = room.right() - whole;
+    }
+    const QRect local(left + metrics.horizontalAdvance(shown.left(offset)),
+                      room.top() + (room.height() - metrics.height()) / 2,
+                      metrics.horizontalAdvance(shown.mid(offset, 1)), metrics.height());
+    return QRect(box()->mapToGlobal(local.topLeft()), local.size());
+}
+
+} // namespace
+
+QAccessibleInterface* output_box_accessible(QWidget* box) {
+    return new Output_Accessible(box);
 }

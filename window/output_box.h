@@ -7,6 +7,8 @@
 #include <array>
 #include <cstdint>
 
+class QAccessibleInterface;
+
 class Output_Box : public QLineEdit {
     Q_OBJECT
 public:
@@ -18,8 +20,6 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    // Qt's menu texts in Russian are loaded the first time a menu is asked for.
-    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     // Cheap test that needs no text layout; false means "measure it".
@@ -36,3 +36,6 @@ private:
     // once asked for, -1 before: asking the font costs more than the rest of the test.
     mutable std::array<std::int16_t, 0x500> advances_;
 };
+
+// What screen readers see of an output box: read-only text they can read and select.
+QAccessibleInterface* output_box_accessible(QWidget* box);

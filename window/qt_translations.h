@@ -7,13 +7,5 @@
 
 // Loads Qt's Russian translations from the directory, by default Qt's own translations
 // directory. When they are not there the texts stay English, without a message; returns
-// whether they were loaded.
+// whether they were loaded. Call once at start-up, after the application object exists.
 bool install_qt_translations(const QString& directory = {});
-
-// Loads them from Qt's directory the first time they are needed: now when a screen reader
-// is already in use, else when one starts or when an output box's context menu first opens.
-// Most sessions never need them, and they would take more memory than the window's code.
-void install_qt_translations_when_needed();
-
-// The first call loads them (from Qt's directory); later calls do nothing.
-void install_qt_translations_once();

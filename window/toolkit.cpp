@@ -12,11 +12,11 @@ void show(QWidget* control, bool visible) {
     control->setVisible(visible);
 }
 
-QRgb back_colour(const QLabel* label) {
+QRgb back_colour(const QWidget* label) {
     return label->palette().color(QPalette::Window).rgb();
 }
 
-void set_back_colour(QLabel* label, QRgb colour) {
+void set_back_colour(QWidget* label, QRgb colour) {
     QPalette pal = label->palette();
     pal.setColor(QPalette::Window, QColor::fromRgb(colour));
     label->setPalette(pal);

@@ -16,8 +16,8 @@ namespace toolkit {
 // A hidden control is not drawn and takes no clicks; its colour, text and value are kept.
 void show(QWidget* control, bool visible);
 
-QRgb back_colour(const QLabel* label);
-void set_back_colour(QLabel* label, QRgb colour);
+QRgb back_colour(const QWidget* label);
+void set_back_colour(QWidget* label, QRgb colour);
 
 // Output boxes are read-only; this is the only way their text changes. Text is UTF-8.
 void set_text(QLineEdit* box, std::string_view text);

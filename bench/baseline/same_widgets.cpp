@@ -2,13 +2,16 @@
 
 #include "form_layout.h"
 
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <qdrawutil.h>
 
 namespace {
 
@@ -23,23 +26,26 @@ const QHash<QString, QString> start_texts{
     {"Result4", ""},
 };
 
-// A label that reports a completed click, as plainly as Qt allows.
-class Plain_Click_Label : public QLabel {
+// A checkable square that reports its click, as plainly as Qt allows: Qt has no button
+// class that paints only a colour and a sunken rim.
+class Plain_Swatch : public QAbstractButton {
 public:
-    Plain_Click_Label(QWidget* parent, std::function<void(QWidget*)>* handler)
-        : QLabel(parent), handler_(handler) {}
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override { event->accept(); }
-    void mouseReleaseEvent(QMouseEvent* event) override {
-        event->accept();
-        if (*handler_ && rect().contains(event->position().toPoint())) {
-            (*handler_)(this);
-        }
+    Plain_Swatch(QWidget* parent, std::function<void(QWidget*)>* handler)
+        : QAbstractButton(parent) {
+        setCheckable(true);
+        setBackgroundRole(QPalette::Window);
+        connect(this, &QAbstractButton::clicked, this, [this, handler] {
+            if (*handler) {
+                (*handler)(this);
+            }
+        });
     }
 
-private:
-    std::function<void(QWidget*)>* handler_;
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        qDrawShadePanel(&painter, rect(), palette(), true, 1);
+    }
 };
 
 QColor colour_of(std::uint32_t value) {
@@ -60,11 +66,20 @@ QWidget* make(const Control_Row& row, QWidget* container,
               std::function<void(QWidget*)>* swatch_handler) {
     const Qt::Alignment align = alignment_of(row.align);
     switch (row.kind) {
-    case Control_Kind::label:
-    case Control_Kind::click_label: {
-        QLabel* label = row.kind == Control_Kind::label
-                            ? new QLabel(container)
-                            : new Plain_Click_Label(container, swatch_handler);
+    case Control_Kind::swatch: {
+        auto* swatch = new Plain_Swatch(container, swatch_handler);
+        swatch->setChecked(row.selected);
+        container->findChild<QButtonGroup*>()->addButton(swatch);
+        return swatch;
+    }
+    case Control_Kind::column: {
+        // One exclusive group of the column's swatches.
+        auto* column = new QWidget(container);
+        new QButtonGroup(column);
+        return column;
+    }
+    case Control_Kind::label: {
+        auto* label = new QLabel(container);
         label->setAlignment(align | Qt::AlignTop);
         if (row.border) {
             label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -126,7 +141,7 @@ Same_Widgets_Window::Same_Widgets_Window() {
     setAutoFillBackground(true);
     setFont(font_for(Font_Role::window));
 
-    // The rows run back to front, and a child made later is drawn over the ones before it.
+    // The rows run in reading order, and a child made later is drawn over the ones before it.
     for (const Control_Row& row : window_controls()) {
         QWidget* container =
             row.container.empty() ? this : by_name_.value(QString::fromStdString(row.container));

@@ -4,10 +4,8 @@
 #include "qt_translations.h"
 #include "window_driver.h"
 
-#include <QAccessible>
 #include <QAction>
 #include <QApplication>
-#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTemporaryDir>
@@ -50,8 +48,8 @@ TEST(Qt_Texts, WithoutTranslationFilesTheMenuStaysEnglishAndNothingIsSaid) {
     EXPECT_TRUE(menu_texts(ui).join(' ').contains("Copy"));
 }
 
-TEST(Qt_Texts, TheOutputBoxesContextMenuIsInRussian) {
-    // Qt's translations are part of the set-up the program runs with.
+// Runs after the case above: the program loads them once, at start-up, and so does this.
+TEST(Qt_Texts, TheOutputBoxesContextMenuAndTheActionNamesAreInRussian) {
     ASSERT_TRUE(install_qt_translations());
     Window_Driver ui;
     const QStringList texts = menu_texts(ui);
@@ -59,44 +57,7 @@ TEST(Qt_Texts, TheOutputBoxesContextMenuIsInRussian) {
     for (const QString& text : texts) {
         EXPECT_TRUE(has_cyrillic(text)) << text.toStdString();
     }
-}
-
-// The translations are loaded only when something needs them: a box's context menu, or a
-// screen reader, whose action names ("Press") Qt takes from the same file.
-bool qt_texts_in_russian() {
-    return has_cyrillic(QCoreApplication::translate("QLineEdit", "&Copy"));
-}
-
-TEST(Qt_Texts, NothingIsLoadedUntilABoxsContextMenuAsksAndThenItIsRussian) {
-    install_qt_translations_when_needed();
-    Window_Driver ui;
-    EXPECT_FALSE(qt_texts_in_russian());
-
-    QWidget* box = ui.control("R_Full");
-    QContextMenuEvent by_key(QContextMenuEvent::Keyboard, box->rect().center(),
-                             box->mapToGlobal(box->rect().center()));
-    QApplication::sendEvent(box, &by_key);
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    ASSERT_NE(menu, nullptr) << "no context menu opened";
-    QStringList texts;
-    for (const QAction* action : menu->actions()) {
-        if (!action->isSeparator()) {
-            texts << action->text();
-        }
-    }
-    menu->close();
-    ASSERT_FALSE(texts.isEmpty());
-    for (const QString& text : texts) {
-        EXPECT_TRUE(has_cyrillic(text)) << text.toStdString();
-    }
-}
-
-TEST(Qt_Texts, AScreenReaderStartingLaterGetsQtsActionNamesInRussian) {
-    install_qt_translations_when_needed();
-    EXPECT_FALSE(qt_texts_in_russian());
-    QAccessible::setActive(true);
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(qt_texts_in_russian());
+    // What a screen reader says of an action ("Press") comes from the same file.
     EXPECT_TRUE(has_cyrillic(QCoreApplication::translate("QAccessibleActionInterface", "Press")));
 }
 

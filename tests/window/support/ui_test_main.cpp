@@ -1,6 +1,7 @@
 // Entry of the in-process window tests: one QApplication on Qt's offscreen platform, with
-// the same font set-up as the program, then every GoogleTest case.
+// the same font and accessibility set-up as the program, then every GoogleTest case.
 
+#include "accessibility.h"
 #include "fonts.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     install_fonts();
+    install_window_accessibility();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,17 @@
+#pragma once
+// One colour of a band: a square of the colour with a sunken rim, checkable like an option
+// button. Its column groups it with the band's other colours (colour_column.h).
+
+#include "colour_code.h"
+
+#include <QAbstractButton>
+
+class Swatch : public QAbstractButton {
+    Q_OBJECT
+public:
+    explicit Swatch(QWidget* column);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+};
