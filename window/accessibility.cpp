@@ -35,12 +35,9 @@ struct Replacement {
 };
 
 constexpr Replacement replacements[] = {
-    {"Main_Window", form},
-    {"Option_Group", grouping},
-    {"Colour_Column", grouping},
-    {"Option_Button", choice_accessible},
-    {"Swatch", choice_accessible},
-    {"Output_Box", output_box_accessible},
+    {"Main_Window", form},         {"Option_Group", grouping},
+    {"Colour_Column", grouping},   {"Option_Button", choice_accessible},
+    {"Swatch", choice_accessible}, {"Output_Box", output_box_accessible},
 };
 
 QAccessibleInterface* window_factory(const QString& class_name, QObject* object) {

@@ -17,8 +17,8 @@ QList<QAbstractButton*> group_of(const QAbstractButton* button) {
     }
     // Qt groups auto-exclusive buttons by their parent.
     QList<QAbstractButton*> siblings;
-    for (QAbstractButton* sibling : button->parentWidget()->findChildren<QAbstractButton*>(
-             Qt::FindDirectChildrenOnly)) {
+    for (QAbstractButton* sibling :
+         button->parentWidget()->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly)) {
         if (sibling->autoExclusive() && sibling->isCheckable()) {
             siblings.append(sibling);
         }

@@ -35,7 +35,8 @@ void Colour_Column::go_to_neighbour(int step) {
     for (int at = static_cast<int>(columns.indexOf(this)) + step; at >= 0 && at < columns.size();
          at += step) {
         if (columns[at]->isVisibleTo(parentWidget())) {
-            if (QAbstractButton* entry = group_entry(columns[at]->group()->buttons(), columns[at])) {
+            if (QAbstractButton* entry =
+                    group_entry(columns[at]->group()->buttons(), columns[at])) {
                 entry->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
                 return;
             }

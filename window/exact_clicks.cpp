@@ -15,8 +15,7 @@ bool Main_Window::deliver_exactly(QMouseEvent* event) {
     const QPointF exact = mapFrom(window(), event->scenePosition());
     const QPoint pixel(static_cast<int>(std::floor(exact.x())),
                        static_cast<int>(std::floor(exact.y())));
-    if (event->type() == QEvent::MouseButtonPress ||
-        event->type() == QEvent::MouseButtonDblClick) {
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
         QWidget* hit = childAt(pixel);
         // The control Qt chose has seen the event already and left it.
         const bool missed = hit && hit != childAt(event->position().toPoint());
@@ -29,9 +28,9 @@ bool Main_Window::deliver_exactly(QMouseEvent* event) {
     if (event->type() == QEvent::MouseButtonRelease && event->buttons() == Qt::NoButton) {
         mouse_target_ = nullptr;
     }
-    QMouseEvent handed(event->type(), target->mapFrom(this, QPointF(pixel)),
-                       event->scenePosition(), event->globalPosition(), event->button(),
-                       event->buttons(), event->modifiers(), event->pointingDevice());
+    QMouseEvent handed(event->type(), target->mapFrom(this, QPointF(pixel)), event->scenePosition(),
+                       event->globalPosition(), event->button(), event->buttons(),
+                       event->modifiers(), event->pointingDevice());
     QCoreApplication::sendEvent(target, &handed);
     event->setAccepted(handed.isAccepted());
     return true;

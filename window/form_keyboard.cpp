@@ -60,8 +60,8 @@ bool Main_Window::focusNextPrevChild(bool next) {
     }
     const qsizetype n = stops.size();
     for (qsizetype step = 1; step <= n; ++step) {
-        const qsizetype at = here < 0 ? (next ? step - 1 : n - step)
-                                      : ((here + (next ? step : -step)) % n + n) % n;
+        const qsizetype at =
+            here < 0 ? (next ? step - 1 : n - step) : ((here + (next ? step : -step)) % n + n) % n;
         if (QWidget* target = entry_of(stops[at], this)) {
             target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
             return true;

@@ -32,8 +32,8 @@ struct Control_Row {
     std::uint32_t fore; // text colour; border for shapes
     Font_Role font;
     Align align;
-    bool border;      // labels: a fixed single border
-    Shown_With shown; // the state-dependent group it is shown and hidden with
+    bool border;                 // labels: a fixed single border
+    Shown_With shown;            // the state-dependent group it is shown and hidden with
     bool selected;               // options and swatches: checked at creation
     int tab;                     // place in the Tab order, from 1; 0: takes no focus by Tab
     std::string accessible_name; // empty: the caption

@@ -109,8 +109,8 @@ void Main_Window::bind_controls() {
 
 void Main_Window::connect_handlers() {
     for (int band = 1; band <= 5; ++band) {
-        connect(column[static_cast<std::size_t>(band - 1)]->group(), &QButtonGroup::idClicked,
-                this, [this, band](int index) { Swatch_Click(band, static_cast<Colour_Index>(index)); });
+        connect(column[static_cast<std::size_t>(band - 1)]->group(), &QButtonGroup::idClicked, this,
+                [this, band](int index) { Swatch_Click(band, static_cast<Colour_Index>(index)); });
     }
     // A click selects the option first, then its handler runs; an option that is already
     // selected stays as it is.

@@ -1,6 +1,6 @@
 // Entry of the in-process reliability tests: one QApplication with the program's font
-// and accessibility set-up, then every GoogleTest case. The platform and the locale come from the test's
-// environment, so that each hostile setting can be given to its own process.
+// and accessibility set-up, then every GoogleTest case. The platform and the locale come from the
+// test's environment, so that each hostile setting can be given to its own process.
 
 #include "accessibility.h"
 #include "fonts.h"

@@ -172,15 +172,89 @@ TEST(Accessibility, PickingAColourMovesTheCheckAndTheCursorIsTheFocusedSwatch) {
     ui.click("Op_G");
     EXPECT_TRUE(accessible(ui.control("L4_10"))->state().checked);
     EXPECT_FALSE(accessible(ui.control("L4_9"))->state().checked);
-    // From the keyboard, the swatch under the cursor is the focused one.
-    keys::column(ui, 1)->setFocus(Qt::TabFocusReason);
+    // From the keyboard, the focused swatch is the column's focused child.
+    keys::tab_to(ui, "Column1");
     EXPECT_TRUE(accessible(ui.control("L1_9"))->state().focused);
     EXPECT_EQ(accessible(keys::column(ui, 1))->focusChild()->object(), ui.control("L1_9"));
     keys::press(ui, Qt::Key_Down);
     EXPECT_TRUE(accessible(ui.control("L1_8"))->state().focused);
     EXPECT_FALSE(accessible(ui.control("L1_9"))->state().focused);
+    EXPECT_TRUE(accessible(ui.control("L1_8"))->state().checked) << "Down picks";
     keys::press(ui, Qt::Key_Tab);
     EXPECT_FALSE(accessible(ui.control("L1_8"))->state().focused) << "the column lost the focus";
+}
+
+// A screen reader reads the window's children in the order they are listed: the kind, the
+// band count, the five columns, then the outputs from the nominal to the voltage, then Exit.
+TEST(Accessibility, TheWindowsChildrenAreListedInReadingOrder) {
+    Window_Driver ui;
+    QAccessibleInterface* window = accessible(&ui.window());
+    const QStringList reading_order{"Frame2",  "Frame1",  "Column1", "Column2", "Column3",
+                                    "Column4", "Column5", "Result",  "Ed_Izm",  "Result2",
+                                    "R_Full",  "Result3", "Result4", "Exit_Btn"};
+    QStringList listed;
+    for (int i = 0; i < window->childCount(); ++i) {
+        const QString name = window->child(i)->object()->objectName();
+        if (reading_order.contains(name)) {
+            listed << name;
+        }
+    }
+    EXPECT_EQ(listed, reading_order);
+    // Each box's caption comes just before it.
+    const auto place = [&](const char* name) {
+        return window->indexOfChild(accessible(ui.control(name)));
+    };
+    for (const auto& [caption, box] : {std::pair{"Label14", "Result"},
+                                       {"Label15", "Result2"},
+                                       {"Label22", "R_Full"},
+                                       {"Label16", "Result3"},
+                                       {"Result4_Txt", "Result4"}}) {
+        EXPECT_LT(place(caption), place(box)) << caption;
+        EXPECT_GT(place(caption), place("Column5")) << caption;
+    }
+    // Down a column, its swatches from the top.
+    QAccessibleInterface* column = accessible(keys::column(ui, 4));
+    QStringList down;
+    for (int i = 0; i < column->childCount(); ++i) {
+        down << column->child(i)->object()->objectName();
+    }
+    EXPECT_EQ(down, QStringList({"L4_9", "L4_8", "L4_7", "L4_6", "L4_5", "L4_4", "L4_3", "L4_2",
+                                 "L4_1", "L4_0", "L4_10", "L4_11"}));
+}
+
+// When a screen reader checks an option or a swatch, the focus inside that group goes with
+// the check, as it does for a click; a group without the focus keeps its hands off it.
+TEST(Accessibility, TheFocusFollowsAScreenReadersChoiceInsideTheFocusedGroup) {
+    Window_Driver ui;
+    keys::activate(ui);
+    const auto toggle = [](QWidget* widget) {
+        accessible(widget)->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    };
+    const auto press = [](QWidget* widget) {
+        accessible(widget)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    };
+    keys::tab_to(ui, "L5_En");
+    toggle(ui.control("L3_En"));
+    EXPECT_TRUE(ui.selected("L3_En"));
+    EXPECT_EQ(keys::focused(), "L3_En");
+    keys::press(ui, Qt::Key_Right);
+    EXPECT_EQ(keys::focused(), "L4_En") << "the arrows go on from the new choice";
+    EXPECT_TRUE(ui.selected("L4_En"));
+    // Inductance selects four bands in code: with "5" focused, the focus goes to "4".
+    keys::press(ui, Qt::Key_Right);
+    ASSERT_EQ(keys::focused(), "L5_En");
+    toggle(ui.control("Op_G"));
+    EXPECT_EQ(keys::focused(), "L4_En");
+    EXPECT_TRUE(ui.selected("Op_G"));
+    // A swatch pressed in the focused column takes the focus; in another column it does not.
+    keys::tab_to(ui, "Column2");
+    press(ui.control("L2_3"));
+    EXPECT_EQ(keys::focused(), "L2_3");
+    press(ui.control("L1_5"));
+    EXPECT_EQ(keys::focused(), "L2_3");
+    EXPECT_EQ(ui.window().band_selections()[0], 5);
+    keys::press(ui, Qt::Key_Down);
+    EXPECT_EQ(ui.window().band_selections()[1], 2);
 }
 
 TEST(Accessibility, OutputBoxesAreReadOnlyTextWithNoWayToEditThem) {

@@ -52,8 +52,9 @@ const char* class_of(Kind kind) {
     case Kind::window:
         return "QWidget";
     case Kind::label:
-    case Kind::swatch:
         return "QLabel";
+    case Kind::swatch:
+        return "QAbstractButton";
     case Kind::text_box:
         return "QLineEdit";
     case Kind::option:
@@ -114,6 +115,11 @@ Qt::Alignment horizontal_alignment_of(const QWidget* widget) {
 void expect_border(const QWidget* widget, const Control& c) {
     const std::string name = c.name.toStdString();
     const auto* frame = qobject_cast<const QFrame*>(widget);
+    if (c.kind == Kind::swatch) {
+        // A swatch paints its own rim; its pixels are checked in the picture.
+        EXPECT_TRUE(qobject_cast<const QAbstractButton*>(widget)->isCheckable()) << name;
+        return;
+    }
     switch (c.border) {
     case Border::sunken_panel:
     case Border::plain_box:
@@ -157,12 +163,17 @@ TEST(Design_Layout, EveryControlHasItsDesignedKindPlaceColoursFontAlignmentBorde
             << name << " is a " << widget->metaObject()->className();
         if (c.kind != Kind::window) {
             const QString container = c.container.isEmpty() ? "Main_Window" : c.container;
-            EXPECT_EQ(widget->parentWidget()->objectName(), container) << name;
+            const QWidget* holder = widget->parentWidget();
+            // A swatch lies in the colour column of its band, which lies in the window.
+            if (c.kind == Kind::swatch) {
+                EXPECT_TRUE(holder->inherits("Colour_Column")) << name;
+                EXPECT_EQ(holder->objectName(), "Column" + c.name.mid(1, 1)) << name;
+                holder = holder->parentWidget();
+            }
+            EXPECT_EQ(holder->objectName(), container) << name;
+            EXPECT_EQ(widget->mapTo(holder, QPoint(0, 0)), c.pixels.topLeft()) << name;
         }
         EXPECT_EQ(widget->geometry().size(), c.pixels.size()) << name;
-        if (c.kind != Kind::window) {
-            EXPECT_EQ(widget->geometry().topLeft(), c.pixels.topLeft()) << name;
-        }
         // Device pixels: the window's scale applies to every edge alike.
         const QRect in_window = design::pixels_in_window(c);
         const QRect device(widget->mapTo(&ui.window(), QPoint(0, 0)) * scale,

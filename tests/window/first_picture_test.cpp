@@ -147,8 +147,12 @@ TEST_F(First_Picture, PlacesControlsAtTheirTwipsDividedByFifteen) {
         ASSERT_NE(widget, nullptr);
         const QString container = QString::fromLatin1(p.container);
         const QWidget* parent = widget->parentWidget();
+        // Swatches lie in the colour columns of their bands.
+        if (parent->inherits("Colour_Column")) {
+            parent = parent->parentWidget();
+        }
         EXPECT_EQ(parent->objectName(), container.isEmpty() ? "Main_Window" : container) << p.name;
-        EXPECT_EQ(widget->geometry(), p.pixels) << p.name;
+        EXPECT_EQ(QRect(widget->mapTo(parent, QPoint(0, 0)), widget->size()), p.pixels) << p.name;
     }
 }
 
@@ -184,12 +188,13 @@ TEST_F(First_Picture, ColumnsOneAndTwoHaveNoGoldOrSilverSwatch) {
     for (const char* name : {"L1_10", "L1_11", "L2_10", "L2_11"}) {
         EXPECT_EQ(ui.window().control(name), nullptr) << name;
     }
-    // 10 + 10 + 12 + 12 + 12 swatches, every one a label with a border.
+    // 10 + 10 + 12 + 12 + 12 swatches, every one a checkable button without a caption.
     const QStringList names = expected::all_swatches();
     EXPECT_EQ(names.size(), 56);
     for (const QString& name : names) {
-        const auto* swatch = ui.get<QLabel>(name);
+        const auto* swatch = ui.get<QAbstractButton>(name);
         ASSERT_NE(swatch, nullptr) << name.toStdString();
+        EXPECT_TRUE(swatch->isCheckable()) << name.toStdString();
         EXPECT_EQ(swatch->text(), "") << name.toStdString();
     }
 }
@@ -252,22 +257,43 @@ QStringList focus_chain(QWidget* from) {
             names << widget->objectName();
         }
         widget = widget->nextInFocusChain();
-    } while (widget != from && names.size() < 40);
+    } while (widget != from && names.size() < 100);
     return names;
+}
+
+// A focused swatch stands for its colour column, one Tab stop.
+QString stop_of(const QWidget* widget) {
+    const QWidget* parent = widget->parentWidget();
+    return parent && parent->inherits("Colour_Column") ? parent->objectName()
+                                                       : widget->objectName();
 }
 
 TEST_F(First_Picture, FocusStartsOnResistanceAndTabFollowsTheLayoutOrder) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&ui.window()));
     QWidget* op_r = ui.control("Op_R");
     EXPECT_EQ(QApplication::focusWidget(), op_r);
-    // The colour columns come after the band count, in the order a person works in.
-    const QStringList expected_order{"Op_R",    "Op_C",    "Op_G",    "L3_En",   "L4_En",
-                                     "L5_En",   "Column1", "Column2", "Column3", "Column4",
-                                     "Column5", "Result",  "Ed_Izm",  "Result2", "R_Full",
-                                     "Result3", "Result4", "Exit_Btn"};
+    // The swatches come after the band count, column by column from the top down, in the
+    // order a person works in.
+    QStringList expected_order{"Op_R", "Op_C", "Op_G", "L3_En", "L4_En", "L5_En"};
+    const int top_down[] = {9, 8, 7, 6, 5, 4, 3, 2, 1, 0, 10, 11};
+    for (int band = 1; band <= 5; ++band) {
+        for (int index : top_down) {
+            if (band > 2 || index < 10) {
+                expected_order << QStringLiteral("L%1_%2").arg(band).arg(index);
+            }
+        }
+    }
+    expected_order << "Result"
+                   << "Ed_Izm"
+                   << "Result2"
+                   << "R_Full"
+                   << "Result3"
+                   << "Result4"
+                   << "Exit_Btn";
     EXPECT_EQ(focus_chain(op_r), expected_order);
-    // Labels, frames and shapes never take the focus.
-    for (const char* name : {"Label14", "Frame1", "Frame2", "Shape1", "Line1", "L1_0", "Label2"}) {
+    // Labels, frames, shapes and the columns themselves never take the focus.
+    for (const char* name :
+         {"Label14", "Frame1", "Frame2", "Shape1", "Line1", "Label2", "Column1"}) {
         EXPECT_EQ(ui.control(name)->focusPolicy(), Qt::NoFocus) << name;
     }
 }
@@ -282,7 +308,7 @@ TEST_F(First_Picture, TabVisitsEachOptionGroupOnceAndSkipsTheHiddenVoltageBox) {
     QStringList visited;
     for (int press = 0; press < 12; ++press) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        visited << QApplication::focusWidget()->objectName();
+        visited << stop_of(QApplication::focusWidget());
     }
     const QStringList expected_visits{"Column1", "Column2", "Column3",  "Column4",
                                       "Column5", "Result",  "Ed_Izm",   "Result2",
@@ -297,7 +323,7 @@ TEST_F(First_Picture, TabAndBacktabEnterAnOptionGroupAtItsSelectedOption) {
     ui.control("Op_R")->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), ui.control("L3_En"));
-    ui.window().findChild<QWidget*>("Column1")->setFocus(Qt::OtherFocusReason);
+    ui.control("L1_9")->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     EXPECT_EQ(QApplication::focusWidget(), ui.control("L3_En"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
@@ -308,8 +334,12 @@ TEST_F(First_Picture, TabAndBacktabEnterAnOptionGroupAtItsSelectedOption) {
 }
 
 // Index among the window's children: a later child is painted over an earlier one.
+// A swatch is drawn with its colour column.
 int stacking_place(const Window_Driver& ui, const char* name) {
     const QWidget* widget = ui.control(name);
+    while (widget->parentWidget()->inherits("Colour_Column")) {
+        widget = widget->parentWidget();
+    }
     return static_cast<int>(widget->parentWidget()->children().indexOf(widget));
 }
 

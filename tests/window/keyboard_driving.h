@@ -30,8 +30,25 @@ inline QString focused() {
     return widget ? widget->objectName() : QStringLiteral("(nothing)");
 }
 
+// The Tab stop that has the focus: the control, or for a swatch its colour column.
+inline QString stop() {
+    const QWidget* widget = QApplication::focusWidget();
+    if (widget && widget->parentWidget() && widget->parentWidget()->inherits("Colour_Column")) {
+        return widget->parentWidget()->objectName();
+    }
+    return focused();
+}
+
 inline QWidget* column(Window_Driver& ui, int band) {
     return ui.window().findChild<QWidget*>(QStringLiteral("Column%1").arg(band));
+}
+
+// Presses Tab until the stop has the focus, as a person would.
+inline void tab_to(Window_Driver& ui, const QString& wanted) {
+    for (int i = 0; i < 30 && stop() != wanted; ++i) {
+        press(ui, Qt::Key_Tab);
+    }
+    ASSERT_EQ(stop(), wanted);
 }
 
 // The control the focus ring is drawn around, or "" while no ring shows.

@@ -1,6 +1,7 @@
 // The window used from the keyboard alone: Tab and Shift+Tab round every stop of each
-// reachable state, arrow keys inside the option groups, the colour columns, and the focus
-// ring that shows only when the keyboard moved the focus.
+// reachable state, arrow keys inside the option groups, the colour columns as radio groups
+// (the arrows move and pick), and the focus ring that shows only when the keyboard moved
+// the focus.
 
 #include "keyboard_driving.h"
 
@@ -94,7 +95,7 @@ TEST_P(Tab_Round, TabAndShiftTabVisitEveryShownStopOnceInOrder) {
     QStringList forwards;
     for (qsizetype i = 0; i < stops.size(); ++i) {
         press(ui, Qt::Key_Tab);
-        forwards << keys::focused();
+        forwards << keys::stop();
         EXPECT_TRUE(QApplication::focusWidget()->isVisible()) << keys::focused().toStdString();
     }
     QStringList expected_forwards = stops.mid(1);
@@ -104,7 +105,7 @@ TEST_P(Tab_Round, TabAndShiftTabVisitEveryShownStopOnceInOrder) {
     QStringList backwards;
     for (qsizetype i = 0; i < stops.size(); ++i) {
         press(ui, Qt::Key_Tab, Qt::ShiftModifier);
-        backwards << keys::focused();
+        backwards << keys::stop();
     }
     QStringList expected_backwards;
     for (qsizetype i = stops.size() - 1; i >= 0; --i) {
@@ -158,7 +159,7 @@ TEST(Keyboard_In_A_Frame, TabReachesTheColumnsTheRingShowsAndReturnPressesExit) 
     key(Qt::Key_Tab);
     EXPECT_EQ(keys::focused(), "L5_En");
     key(Qt::Key_Tab);
-    EXPECT_EQ(keys::focused(), "Column1");
+    EXPECT_EQ(keys::stop(), "Column1");
     const auto* ring = window->findChild<Focus_Ring*>();
     ASSERT_NE(ring, nullptr);
     EXPECT_TRUE(ring->isVisible() && ring->widget());
@@ -202,103 +203,118 @@ TEST_F(Keyboard, ArrowKeysInTheOptionGroupsChooseAsAClickDoes) {
 // then gold and silver (none in columns 1 and 2).
 constexpr std::array<Colour_Index, 12> drawn_order{9, 8, 7, 6, 5, 4, 3, 2, 1, 0, 10, 11};
 
-TEST_F(Keyboard, SpaceAndEnterPickEverySwatchOfEveryColumnAsAClickDoes) {
-    const Qt::Key pick_keys[] = {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter};
-    int picks = 0;
-    // Each shown swatch of a column: Home, Down to its row, pick.
-    const auto pick_column = [&](int band, int shown_rows) {
-        ASSERT_EQ(keys::focused(), QStringLiteral("Column%1").arg(band));
-        for (int row = 0; row < shown_rows; ++row) {
-            press(ui, Qt::Key_Home);
-            for (int down = 0; down < row; ++down) {
-                press(ui, Qt::Key_Down);
-            }
+TEST_F(Keyboard, TheArrowsPickEverySwatchOfEveryColumnAsAClickDoes) {
+    // Down from the top of a column to its bottom, one swatch a key; Home and End to the
+    // ends; Space picks the swatch again.
+    const auto walk_column = [&](int band, int shown_rows) {
+        const std::string column = "column " + std::to_string(band);
+        ASSERT_EQ(keys::stop(), QStringLiteral("Column%1").arg(band));
+        ASSERT_EQ(keys::focused(), QStringLiteral("L%1_9").arg(band)) << "entered at white";
+        for (int row = 1; row < shown_rows; ++row) {
             const int index = drawn_order[static_cast<std::size_t>(row)];
-            const QString swatch = QStringLiteral("L%1_%2").arg(band).arg(index);
-            EXPECT_EQ(keys::ring(ui), swatch);
-            press_like(pick_keys[picks++ % 3], model::swatch(band, index),
-                       swatch.toStdString() + " picked from the keyboard");
+            press_like(Qt::Key_Down, model::swatch(band, index),
+                       "Down to " + std::to_string(index) + " in " + column);
+            EXPECT_EQ(keys::ring(ui), QStringLiteral("L%1_%2").arg(band).arg(index));
         }
+        const int bottom = drawn_order[static_cast<std::size_t>(shown_rows - 1)];
+        press(ui, Qt::Key_Down);
+        keys::expect_window_is(ui, state_, "Down at the bottom of " + column);
+        press_like(Qt::Key_Home, model::swatch(band, white), "Home in " + column);
+        press(ui, Qt::Key_Up);
+        keys::expect_window_is(ui, state_, "Up at the top of " + column);
+        press_like(Qt::Key_End, model::swatch(band, bottom), "End in " + column);
+        press_like(Qt::Key_Space, model::swatch(band, bottom), "Space in " + column);
+        press_like(Qt::Key_Home, model::swatch(band, white), "Home again in " + column);
     };
-    press(ui, Qt::Key_Tab);
-    press(ui, Qt::Key_Tab);
+    keys::tab_to(ui, "Column1");
     // Five bands: column 3 shows no gold or silver.
     const int shown_rows[] = {10, 10, 10, 12, 12};
     for (int band = 1; band <= 5; ++band) {
         if (band > 1) {
             press(ui, Qt::Key_Right);
         }
-        pick_column(band, shown_rows[band - 1]);
+        walk_column(band, shown_rows[band - 1]);
     }
     // Four bands bring them into column 3.
     click_all({"L4_En"});
     state_ = model::after(state_, model::band_count(4));
-    keys::column(ui, 3)->setFocus(Qt::TabFocusReason);
-    pick_column(3, 12);
-    // All 56 swatches, the ten digits of column 3 twice.
-    EXPECT_EQ(picks, 56 + 10);
+    keys::tab_to(ui, "Column3");
+    walk_column(3, 12);
 }
 
 TEST_F(Keyboard, AColumnIsEnteredAtItsBandsColourAndStopsAtItsEnds) {
     click_all({"L2_7"});
-    press(ui, Qt::Key_Tab);
-    press(ui, Qt::Key_Tab);
-    press(ui, Qt::Key_Tab);
-    ASSERT_EQ(keys::focused(), "Column2");
+    state_ = model::after(state_, model::swatch(2, 7));
+    // A click gives the swatch the focus, as it gives an option, but shows no ring.
+    EXPECT_EQ(keys::focused(), "L2_7");
+    EXPECT_EQ(keys::ring(ui), "");
+    keys::tab_to(ui, "Column3");
+    press(ui, Qt::Key_Backtab);
     EXPECT_EQ(keys::ring(ui), "L2_7");
-    press(ui, Qt::Key_End);
-    EXPECT_EQ(keys::ring(ui), "L2_0");
+    keys::expect_window_is(ui, state_, "Tab into column 2: nothing picked");
+    press_like(Qt::Key_End, model::swatch(2, 0), "End");
     press(ui, Qt::Key_Down);
     EXPECT_EQ(keys::ring(ui), "L2_0") << "no way round past the bottom";
-    press(ui, Qt::Key_Home);
+    press_like(Qt::Key_Home, model::swatch(2, white), "Home");
     press(ui, Qt::Key_Up);
     EXPECT_EQ(keys::ring(ui), "L2_9") << "no way round past the top";
-    // Moving the ring picks nothing.
-    EXPECT_EQ(ui.window().band_selections()[1], 7);
+    press_like(Qt::Key_Down, model::swatch(2, 8), "Down");
+    // Going to another column picks nothing.
     press(ui, Qt::Key_Left);
     EXPECT_EQ(keys::ring(ui), "L1_9");
     press(ui, Qt::Key_Right);
-    EXPECT_EQ(keys::ring(ui), "L2_7") << "entered at the band's colour again";
+    EXPECT_EQ(keys::ring(ui), "L2_8") << "entered at the band's colour again";
+    keys::expect_window_is(ui, state_, "Left and Right");
 }
 
-TEST_F(Keyboard, ABandColourThatIsHiddenEntersTheColumnAtItsTop) {
+TEST_F(Keyboard, ABandColourThatIsHiddenEntersTheColumnAtItsTopWithoutPickingIt) {
     click_all({"L4_En", "L3_10", "L5_En"});
-    ui.window().findChild<QWidget*>("Column2")->setFocus(Qt::TabFocusReason);
+    state_ = model::after(state_, model::band_count(4));
+    state_ = model::after(state_, model::swatch(3, 10));
+    state_ = model::after(state_, model::band_count(5));
+    keys::tab_to(ui, "Column2");
     press(ui, Qt::Key_Right);
-    EXPECT_EQ(keys::focused(), "Column3");
+    EXPECT_EQ(keys::stop(), "Column3");
     EXPECT_EQ(keys::ring(ui), "L3_9");
-    press(ui, Qt::Key_End);
-    EXPECT_EQ(keys::ring(ui), "L3_0") << "gold and silver are not offered with five bands";
+    keys::expect_window_is(ui, state_, "column 3 entered at white; band 3 stays gold");
+    press(ui, Qt::Key_Tab);
+    press(ui, Qt::Key_Backtab);
+    EXPECT_EQ(keys::ring(ui), "L3_9") << "Shift+Tab enters it the same way";
+    keys::expect_window_is(ui, state_, "column 3 entered backwards");
+    press_like(Qt::Key_Space, model::swatch(3, white), "Space picks white");
+    keys::tab_to(ui, "Column3");
+    press(ui, Qt::Key_Right);
+    press(ui, Qt::Key_Left);
+    press_like(Qt::Key_End, model::swatch(3, 0), "gold and silver are not offered with five bands");
 }
 
 TEST_F(Keyboard, InductanceColumnFourOffersOnlyGoldAndSilver) {
     click_all({"Op_G"});
-    keys::column(ui, 3)->setFocus(Qt::TabFocusReason);
-    press(ui, Qt::Key_Right);
-    ASSERT_EQ(keys::focused(), "Column4");
-    EXPECT_EQ(keys::ring(ui), "L4_10");
     state_ = model::after(state_, model::element_kind(L));
+    keys::tab_to(ui, "Column3");
+    press(ui, Qt::Key_Right);
+    ASSERT_EQ(keys::stop(), "Column4");
+    EXPECT_EQ(keys::ring(ui), "L4_10");
     press(ui, Qt::Key_Home);
     EXPECT_EQ(keys::ring(ui), "L4_10");
-    press(ui, Qt::Key_Down);
-    press_like(Qt::Key_Space, model::swatch(4, expected::silver), "silver picked");
+    press_like(Qt::Key_Down, model::swatch(4, expected::silver), "silver picked");
     press(ui, Qt::Key_Right);
-    EXPECT_EQ(keys::focused(), "Column4") << "there is no shown column 5";
+    EXPECT_EQ(keys::stop(), "Column4") << "there is no shown column 5";
+    press_like(Qt::Key_Up, model::swatch(4, expected::gold), "gold picked");
     press(ui, Qt::Key_Up);
-    press(ui, Qt::Key_Up);
-    press_like(Qt::Key_Return, model::swatch(4, expected::gold), "gold picked");
+    keys::expect_window_is(ui, state_, "Up at gold");
 }
 
 TEST_F(Keyboard, ThreeBandsLeaveThreeColumnsToGoBetween) {
     click_all({"L3_En"});
-    keys::column(ui, 1)->setFocus(Qt::TabFocusReason);
+    keys::tab_to(ui, "Column1");
     const std::pair<Qt::Key, const char*> steps[] = {
         {Qt::Key_Left, "Column1"},  {Qt::Key_Right, "Column2"}, {Qt::Key_Right, "Column3"},
         {Qt::Key_Right, "Column3"}, {Qt::Key_Left, "Column2"},
     };
     for (const auto& [key, column] : steps) {
         press(ui, key);
-        EXPECT_EQ(keys::focused(), column);
+        EXPECT_EQ(keys::stop(), column);
     }
     EXPECT_FALSE(keys::column(ui, 4)->isVisible());
     EXPECT_FALSE(keys::column(ui, 5)->isVisible());
