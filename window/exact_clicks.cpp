@@ -25,7 +25,10 @@ bool Main_Window::deliver_exactly(QMouseEvent* event) {
     if (!target) {
         return false;
     }
-    if (event->type() == QEvent::MouseButtonRelease && event->buttons() == Qt::NoButton) {
+    if (event->type() == QEvent::MouseButtonPress) {
+        // Qt gives the focus only for a press that comes from the window system.
+        target->setFocus(Qt::MouseFocusReason);
+    } else if (event->type() == QEvent::MouseButtonRelease && event->buttons() == Qt::NoButton) {
         mouse_target_ = nullptr;
     }
     QMouseEvent handed(event->type(), target->mapFrom(this, QPointF(pixel)), event->scenePosition(),

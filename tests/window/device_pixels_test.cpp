@@ -1,0 +1,117 @@
+// Every device pixel of a control takes its click, at every scale the window is shown at
+// (this suite runs again at 1.5 and 2 times the scale): the first and the last device pixel
+// of each swatch, option, output box and the Exit button, in all four corners. A device pixel
+// belongs to a control when its centre lies inside the control.
+
+#include "window_driver.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QWindow>
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The device pixels of the control's corners: first and last column, first and last row.
+QList<QPoint> corner_pixels(const Window_Driver& ui, const QString& name, double scale) {
+    const QRect r = ui.geometry_in_window(name);
+    const auto first = [scale](int edge) { return int(std::ceil(edge * scale - 0.5)); };
+    const auto last = [scale](int end) { return int(std::ceil(end * scale - 0.5)) - 1; };
+    const int x0 = first(r.left()), x1 = last(r.left() + r.width());
+    const int y0 = first(r.top()), y1 = last(r.top() + r.height());
+    return {{x0, y0}, {x1, y0}, {x0, y1}, {x1, y1}};
+}
+
+// A press and a release at the device pixel, given to the window as the window system
+// gives them: at the pixel's own place, in the window's unrounded coordinates.
+void click_device_pixel(Window_Driver& ui, QPoint pixel, double scale) {
+    QWindow* handle = ui.window().windowHandle();
+    const QPointF at(pixel.x() / scale, pixel.y() / scale);
+    const QPointF global = ui.window().mapToGlobal(at);
+    QMouseEvent press(QEvent::MouseButtonPress, at, at, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(handle, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, at, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(handle, &release);
+}
+
+std::string where(const QString& name, QPoint pixel, double scale) {
+    return name.toStdString() + " at device pixel (" + std::to_string(pixel.x()) + ", " +
+           std::to_string(pixel.y()) + "), scale " + std::to_string(scale);
+}
+
+class Device_Pixels : public ::testing::Test {
+protected:
+    void SetUp() override { scale_ = ui.window().devicePixelRatioF(); }
+
+    Window_Driver ui;
+    double scale_ = 1;
+};
+
+TEST_F(Device_Pixels, EverySwatchTakesAClickOnItsFirstAndLastDevicePixels) {
+    // Four bands show gold and silver in column 3 as well: then every swatch but those of
+    // column 5 is shown; column 5 is checked with five bands.
+    for (const char* bands : {"L4_En", "L5_En"}) {
+        ui.click(bands);
+        for (int band = 1; band <= 5; ++band) {
+            for (int index = 0; index < (band <= 2 ? 10 : 12); ++index) {
+                const QString name = QStringLiteral("L%1_%2").arg(band).arg(index);
+                if (!ui.shown(name)) {
+                    continue;
+                }
+                const auto other = static_cast<Colour_Index>(index == 0 ? 1 : 0);
+                for (const QPoint pixel : corner_pixels(ui, name, scale_)) {
+                    ui.window().Swatch_Click(band, other);
+                    click_device_pixel(ui, pixel, scale_);
+                    EXPECT_EQ(ui.window().band_selections()[std::size_t(band - 1)], index)
+                        << where(name, pixel, scale_);
+                }
+            }
+        }
+    }
+}
+
+TEST_F(Device_Pixels, EveryOptionTakesAClickOnItsFirstAndLastDevicePixels) {
+    const std::pair<const char*, const char*> options[] = {
+        {"Op_C", "Op_R"},   {"Op_G", "Op_R"},   {"Op_R", "Op_C"},
+        {"L3_En", "L5_En"}, {"L4_En", "L5_En"}, {"L5_En", "L3_En"},
+    };
+    for (const auto& [option, other] : options) {
+        for (const QPoint pixel : corner_pixels(ui, option, scale_)) {
+            ui.click(other);
+            ASSERT_FALSE(ui.selected(option));
+            click_device_pixel(ui, pixel, scale_);
+            EXPECT_TRUE(ui.selected(option)) << where(option, pixel, scale_);
+        }
+    }
+}
+
+TEST_F(Device_Pixels, EveryOutputBoxTakesTheFocusOnItsFirstAndLastDevicePixels) {
+    ui.click("Op_C");
+    for (const char* box : {"Result", "Ed_Izm", "Result2", "R_Full", "Result3", "Result4"}) {
+        for (const QPoint pixel : corner_pixels(ui, box, scale_)) {
+            ui.control("Op_C")->setFocus(Qt::OtherFocusReason);
+            click_device_pixel(ui, pixel, scale_);
+            EXPECT_EQ(QApplication::focusWidget(), ui.control(box)) << where(box, pixel, scale_);
+        }
+    }
+}
+
+TEST(Device_Pixels_Exit, TheExitButtonTakesAClickOnItsFirstAndLastDevicePixels) {
+    for (int corner = 0; corner < 4; ++corner) {
+        Window_Driver ui;
+        const double scale = ui.window().devicePixelRatioF();
+        bool pressed = false;
+        QObject::connect(ui.get<QPushButton>("Exit_Btn"), &QPushButton::clicked,
+                         [&pressed] { pressed = true; });
+        const QPoint pixel = corner_pixels(ui, "Exit_Btn", scale)[corner];
+        click_device_pixel(ui, pixel, scale);
+        EXPECT_TRUE(pressed) << where("Exit_Btn", pixel, scale);
+    }
+}
+
+} // namespace
