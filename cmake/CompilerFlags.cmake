@@ -1,5 +1,6 @@
-# Warnings and the distribution's hardening flags for every target of the project. Warnings
-# become errors through CMAKE_COMPILE_WARNING_AS_ERROR, which the presets set.
+# Warnings and the distribution's hardening flags, as one interface target that every target
+# of the project links (link_libraries below: the targets made after this file is included).
+# Warnings become errors through CMAKE_COMPILE_WARNING_AS_ERROR, which the presets set.
 
 # Position-independent code for every target, and executables linked as PIE where the
 # toolchain can (CMake adds -pie itself once this is checked).
@@ -10,18 +11,25 @@ if(NOT CMAKE_CXX_LINK_PIE_SUPPORTED)
   message(WARNING "The linker cannot make position-independent executables: ${pie_output}")
 endif()
 
-add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wnon-virtual-dtor
-                    -Wold-style-cast -Woverloaded-virtual)
+add_library(colour_bands_flags INTERFACE)
+target_compile_options(colour_bands_flags INTERFACE
+    -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wnon-virtual-dtor -Wold-style-cast
+    -Woverloaded-virtual)
 
 # Same hardening as Debian's dpkg-buildflags: format checks, stack protector, fortify,
-# full RELRO (PIE above).
-add_compile_options(-Wformat -Werror=format-security)
-add_compile_options(-fstack-protector-strong -fstack-clash-protection -fcf-protection)
-add_compile_options("$<$<NOT:$<CONFIG:Debug>>:-D_FORTIFY_SOURCE=2>")
-add_link_options(-Wl,-z,relro -Wl,-z,now)
+# control-flow protection where the target has it, full RELRO (PIE above).
+include(CheckCXXCompilerFlag)
+check_cxx_compiler_flag(-fcf-protection COLOUR_BANDS_HAVE_CF_PROTECTION)
+target_compile_options(colour_bands_flags INTERFACE
+    -Wformat -Werror=format-security -fstack-protector-strong -fstack-clash-protection
+    $<$<BOOL:${COLOUR_BANDS_HAVE_CF_PROTECTION}>:-fcf-protection>
+    $<$<NOT:$<CONFIG:Debug>>:-D_FORTIFY_SOURCE=2>)
+target_link_options(colour_bands_flags INTERFACE -Wl,-z,relro -Wl,-z,now)
 
 if(COLOUR_BANDS_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer
-                      -fno-sanitize-recover=undefined)
-  add_link_options(-fsanitize=address,undefined)
+  target_compile_options(colour_bands_flags INTERFACE
+      -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(colour_bands_flags INTERFACE -fsanitize=address,undefined)
 endif()
+
+link_libraries(colour_bands_flags)
