@@ -58,6 +58,17 @@ def __getattr__(name):
     raise AttributeError(name)
 
 
+def states_after(clicks):
+    """The state after each click on the named controls in turn, from the start, as the
+    tests' reference works it out: dicts of kind ("R", "C", "G"), bands and selection (the
+    colour index of bands 1 to 5)."""
+    tool = os.environ.get("COLOUR_BANDS_REFERENCE_TABLES")
+    if not tool:
+        raise RuntimeError("COLOUR_BANDS_REFERENCE_TABLES names no reference_tables program")
+    return json.loads(subprocess.run([tool, "after", *clicks], capture_output=True,
+                                     check=True).stdout)
+
+
 def shown_controls(kind, bands):
     """Which of the controls that come and go are shown, by element kind ("R", "C",
     "G") and band count."""

@@ -85,17 +85,14 @@ class Model:
 
     def __init__(self):
         self.kind, self.bands, self.colour = "R", 5, [layout.WHITE] * 6
+        self.clicks = []
 
     def click(self, name):
-        if name.startswith("Op_"):
-            self.kind = name[3]
-            if self.kind == "G":
-                self.bands, self.colour[4] = 4, layout.GOLD
-        elif name.endswith("_En"):
-            self.bands = int(name[1])
-        elif name.startswith("L") and "_" in name and name[1].isdigit():
-            band, index = map(int, name[1:].split("_"))
-            self.colour[band] = index
+        # The tests' one account of what a click changes (tests/reference).
+        self.clicks.append(name)
+        state = layout.states_after(self.clicks)[-1]
+        self.kind, self.bands = state["kind"], state["bands"]
+        self.colour = [None] + state["selection"]
 
     def shown(self):
         return layout.shown_controls(self.kind, self.bands)

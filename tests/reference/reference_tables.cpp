@@ -1,8 +1,10 @@
 // Prints the tests' reference data as JSON, for the tests written in Python (the ones that
 // drive the built program from outside): the colour code, the window's colours and which
-// controls each reachable state shows.
+// controls each reachable state shows. With "after NAME...", the state after each click on
+// the named controls in turn, from the start.
 
 #include "band_reference.h"
+#include "click_reference.h"
 #include "colour_reference.h"
 
 #include <cstdio>
@@ -20,9 +22,30 @@ const char* kind_letter(Elem_Kind kind) {
     return kind == Elem_Kind::resistance ? "R" : kind == Elem_Kind::capacitance ? "C" : "G";
 }
 
+// [{"kind": "R", "bands": 5, "selection": [9, 9, 9, 9, 9]}, ...]
+int print_states_after(int count, char** clicks) {
+    reference::Click_State state;
+    std::string out = "[";
+    for (int i = 0; i < count; ++i) {
+        state = reference::after(state, clicks[i]);
+        out += std::string(i ? ", " : "") + "{\"kind\": \"" + kind_letter(state.kind) +
+               "\", \"bands\": " + std::to_string(state.bands) + ", \"selection\": [";
+        for (std::size_t b = 0; b < state.selection.size(); ++b) {
+            out += std::string(b ? ", " : "") + std::to_string(state.selection[b]);
+        }
+        out += "]}";
+    }
+    out += "]\n";
+    std::fputs(out.c_str(), stdout);
+    return 0;
+}
+
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    if (argc > 1 && std::string(argv[1]) == "after") {
+        return print_states_after(argc - 2, argv + 2);
+    }
     using namespace reference;
     std::string out = "{\n  \"colours\": [";
     for (std::size_t i = 0; i < colours.size(); ++i) {

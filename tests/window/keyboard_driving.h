@@ -6,6 +6,7 @@
 #include "expected_ui.h"
 #include "focus_ring.h"
 #include "window_driver.h"
+#include "window_probe.h"
 
 #include <QApplication>
 #include <QTest>
@@ -63,27 +64,11 @@ inline void activate(Window_Driver& ui) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&ui.window()));
 }
 
-// Selected options, shown controls, band selections and bars all match the state.
+// The window agrees with the state in everything the probe reads (window_probe.h).
 inline void expect_window_is(Window_Driver& ui, const model::State& state,
                              const std::string& step) {
-    for (Elem_Kind kind : {Elem_Kind::resistance, Elem_Kind::capacitance, Elem_Kind::inductance}) {
-        EXPECT_EQ(ui.selected(kind_option(kind)), kind == state.kind)
-            << kind_option(kind) << " after " << step;
-    }
-    for (int bands = 3; bands <= 5; ++bands) {
-        EXPECT_EQ(ui.selected(QStringLiteral("L%1_En").arg(bands)), bands == state.bands)
-            << "L" << bands << "_En after " << step;
-    }
-    for (const auto& [name, shown] : expected::visibility(expected::row(state.kind, state.bands))) {
-        EXPECT_EQ(ui.shown(name), shown) << name.toStdString() << " after " << step;
-    }
-    for (int band = 1; band <= 5; ++band) {
-        const auto b = static_cast<std::size_t>(band - 1);
-        EXPECT_EQ(ui.window().band_selections()[b], state.selection[b])
-            << "band " << band << " after " << step;
-        EXPECT_EQ(hex(ui.bar_colour(band)),
-                  hex(expected::index_colour[static_cast<std::size_t>(state.selection[b])]))
-            << "Line" << band << " after " << step;
+    for (const std::string& difference : Window_Probe(ui.window()).differences(state)) {
+        ADD_FAILURE() << difference << " after " << step;
     }
 }
 

@@ -2,9 +2,6 @@
 
 #include "expected_ui.h"
 
-#include <QRegularExpression>
-#include <map>
-
 namespace model {
 
 Click swatch(int band, int index) {
@@ -58,33 +55,7 @@ std::vector<Click> clickable(const State& state) {
 }
 
 State after(State state, const QString& control) {
-    static const QRegularExpression swatch_name(QStringLiteral("^L([1-5])_([0-9]|1[01])$"));
-    static const QRegularExpression count_name(QStringLiteral("^L([345])_En$"));
-    static const std::map<QString, Elem_Kind> kind_options{
-        {"Op_R", Elem_Kind::resistance},
-        {"Op_C", Elem_Kind::capacitance},
-        {"Op_G", Elem_Kind::inductance},
-    };
-    if (const auto swatch = swatch_name.match(control); swatch.hasMatch()) {
-        state.selection[static_cast<std::size_t>(swatch.captured(1).toInt() - 1)] =
-            static_cast<std::int16_t>(swatch.captured(2).toInt());
-    } else if (const auto count = count_name.match(control); count.hasMatch()) {
-        state.bands = count.captured(1).toInt();
-    } else if (const auto option = kind_options.find(control);
-               option != kind_options.end() && option->second != state.kind) {
-        state.kind = option->second;
-        // Inductors have three or four bands: four, the fourth starting gold.
-        if (state.kind == Elem_Kind::inductance) {
-            state.bands = 4;
-            state.selection[3] = expected::gold;
-        }
-    }
-    if (state.kind == Elem_Kind::capacitance) {
-        // Voltage texts have no decimal separator.
-        state.voltage_text =
-            Decode_Bands(state.kind, state.bands, state.selection, ".").Result4.value_or("");
-    }
-    return state;
+    return reference::after(std::move(state), control.toStdString());
 }
 
 State after(State state, const Click& click) {

@@ -1,8 +1,8 @@
 #pragma once
-// The tests' own account of what a click changes: element kind, band count, the five band
-// selections and the last voltage text, kept apart from the window so the two can be
-// compared after each click.
+// The tests' own account of what a click changes (tests/reference/click_reference.h, which
+// the Python tests read too), with the controls a person can click in each state.
 
+#include "click_reference.h"
 #include "decode_bands.h"
 
 #include <QString>
@@ -13,15 +13,7 @@
 
 namespace model {
 
-struct State {
-    Elem_Kind kind = Elem_Kind::resistance;
-    int bands = 5;
-    std::array<std::int16_t, 5> selection{9, 9, 9, 9, 9};
-    // The voltage box keeps its last text while it is not written; empty at start.
-    std::string voltage_text;
-
-    bool operator==(const State&) const = default;
-};
+using State = reference::Click_State;
 
 // One control the user can click.
 struct Click {

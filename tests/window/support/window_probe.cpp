@@ -4,6 +4,7 @@
 #include "expected_ui.h"
 #include "main_window.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -83,6 +84,12 @@ std::vector<std::string> Window_Probe::differences(const model::State& state) co
         if (selections[b] != want) {
             found.push_back("band " + band + " selection " + std::to_string(selections[b]) +
                             ", expected " + std::to_string(want));
+        }
+        // The band's swatch is the checked one of its column.
+        const auto* checked = qobject_cast<const QAbstractButton*>(
+            window_.control(QStringLiteral("L%1_%2").arg(b + 1).arg(want)));
+        if (!checked || !checked->isChecked()) {
+            found.push_back("L" + band + "_" + std::to_string(want) + " not checked");
         }
         const QRgb colour = bars_[b] ? bars_[b]->palette().color(QPalette::Window).rgb() : 0;
         if (!bars_[b] ||
