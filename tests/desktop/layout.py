@@ -1,8 +1,7 @@
-"""Where the controls are, written down for the tests from the window's design in twips
-(15 twips to the pixel at scale 1): the one table the tests that click by position aim
-from, this program's own layout code aside. The colours and which controls each state
-shows come from the tests' reference data (tests/reference), which the reference_tables
-tool prints; ctest names it in COLOUR_BANDS_REFERENCE_TABLES.
+"""Where the controls are, from the window's design in twips (15 twips to the pixel at
+scale 1), their colours, which controls each state shows and what a click changes: the
+tests' reference data (tests/reference), which the reference_tables tool prints; ctest
+names it in COLOUR_BANDS_REFERENCE_TABLES.
 
 Run as a program, prints where a click on a control lands: layout.py click-point NAME."""
 
@@ -30,7 +29,11 @@ def _load_reference():
         shown[(state["kind"], state["bands"])] = {
             name for name, is_shown in state["shown"].items() if is_shown}
     every_state = [state["shown"] for state in data["states"]]
+    # name: (container or None, left, top, width, height), in twips.
+    controls = {c["name"]: (c["container"] or None, *c["twips"]) for c in data["controls"]
+                if c["name"] != "Main_Window"}
     return {
+        "CONTROLS": controls,
         # Colour index: legend name and swatch colour.
         "COLOURS": [(c["legend"], _rgb(c["rgb"])) for c in data["colours"]],
         "WHITE": data["white"], "GOLD": data["gold"], "SILVER": data["silver"],
@@ -48,8 +51,7 @@ _reference = None
 
 
 def __getattr__(name):
-    # The reference data is read when a test first asks for it, so that the positions
-    # below serve without it.
+    # The reference data is read when a test first asks for it.
     global _reference
     if _reference is None:
         _reference = _load_reference()
@@ -75,54 +77,6 @@ def shown_controls(kind, bands):
     return __getattr__("_SHOWN")[(kind, bands)] & __getattr__("CHANGING")
 
 
-# name: (container, left, top, width, height)
-FRAMES = {"Frame2": (120, 0), "Frame1": (120, 1560)}
-CONTROLS = {
-    "Frame2": (None, 120, 0, 2655, 1575),
-    "Frame1": (None, 120, 1560, 2655, 855),
-    "Label23": ("Frame2", 120, 150, 1215, 255),
-    "Op_R": ("Frame2", 360, 480, 2175, 255),
-    "Op_C": ("Frame2", 360, 840, 2175, 255),
-    "Op_G": ("Frame2", 360, 1200, 2175, 255),
-    "Label1": ("Frame1", 120, 150, 2415, 255),
-    "L3_En": ("Frame1", 120, 480, 495, 255),
-    "L4_En": ("Frame1", 975, 480, 495, 255),
-    "L5_En": ("Frame1", 1800, 480, 495, 255),
-    "Result": (None, 240, 2715, 570, 270),
-    "Ed_Izm": (None, 840, 2715, 405, 270),
-    "Result2": (None, 1440, 2730, 1215, 270),
-    "R_Full": (None, 240, 3315, 2415, 285),
-    "Result3": (None, 225, 4035, 1575, 285),
-    "Result4": (None, 225, 4635, 1575, 285),
-    "Label14": (None, 240, 2520, 975, 255),
-    "Label15": (None, 1440, 2520, 1215, 255),
-    "Label17": (None, 1260, 2775, 165, 225),
-    "Label22": (None, 216, 3108, 2436, 240),
-    "Label16": (None, 225, 3825, 1575, 255),
-    "Result4_Txt": (None, 225, 4425, 1575, 255),
-    "Exit_Btn": (None, 240, 5520, 1575, 375),
-    "Shape3": (None, 2880, 120, 3615, 5895),
-    "Shape1": (None, 3240, 720, 2655, 735),
-    "Shape2(1)": (None, 3000, 1005, 375, 135),
-    "Shape2(0)": (None, 5640, 1005, 615, 135),
-    "Label21": (None, 5640, 240, 735, 255),
-}
-BAR_PLACES = {1: (3360, 600), 2: (3840, 600), 3: (4320, 615), 4: (4800, 600), 5: (5265, 600)}
-for _band, (_left, _top) in BAR_PLACES.items():
-    CONTROLS[f"Line{_band}"] = (None, _left, _top, 255, 975)
-for _band, (_name, _left) in enumerate(
-        [("Label18", 3360), ("Label19", 3840), ("Label20", 4320), ("Lab_4", 4800),
-         ("Lab_5", 5280)], start=1):
-    CONTROLS[_name] = (None, _left, 240, 255, 255)
-
-
-def grid_top(index):
-    return 4920 - 360 * index if index <= 9 else 1680 + 360 * index
-
-
-OFF_GRID = {"L1_2": (3360, 4215), "L2_7": (3870, 2400), "L3_10": (4305, 5280)}
-
-
 def swatch_name(band, index):
     return f"L{band}_{index}"
 
@@ -131,21 +85,12 @@ def swatch_indices(band):
     return range(10) if band <= 2 else range(12)
 
 
-for _band in range(1, 6):
-    for _index in swatch_indices(_band):
-        _name = swatch_name(_band, _index)
-        _left, _top = OFF_GRID.get(_name, (3360 + 480 * (_band - 1), grid_top(_index)))
-        CONTROLS[_name] = (None, _left, _top, 255, 255)
-# The legend labels, Label2 at the top (white) to Label13 at the bottom (silver).
-for _row in range(12):
-    CONTROLS[f"Label{2 + _row}"] = (None, 5640, 1680 + 360 * _row, 855, 255)
-
-
 def twips_rect(name):
     """Left, top, width, height of a control in twips from the window's client area."""
-    container, left, top, width, height = CONTROLS[name]
+    controls = __getattr__("CONTROLS")
+    container, left, top, width, height = controls[name]
     if container:
-        frame_left, frame_top = FRAMES[container]
+        _, frame_left, frame_top, _, _ = controls[container]
         left, top = left + frame_left, top + frame_top
     return left, top, width, height
 
@@ -178,6 +123,7 @@ def click_point(name, scale=1):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 3 or sys.argv[1] != "click-point" or sys.argv[2] not in CONTROLS:
+    if (len(sys.argv) != 3 or sys.argv[1] != "click-point"
+            or sys.argv[2] not in __getattr__("CONTROLS")):
         sys.exit(f"usage: {sys.argv[0]} click-point CONTROL")
     print(*click_point(sys.argv[2]))

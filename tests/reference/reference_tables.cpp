@@ -1,11 +1,12 @@
 // Prints the tests' reference data as JSON, for the tests written in Python (the ones that
 // drive the built program from outside): the colour code, the window's colours and which
-// controls each reachable state shows. With "after NAME...", the state after each click on
-// the named controls in turn, from the start.
+// controls each reachable state shows, and where each control lies. With "after NAME...", the state
+// after each click on the named controls in turn, from the start.
 
 #include "band_reference.h"
 #include "click_reference.h"
 #include "colour_reference.h"
+#include "layout_reference.h"
 
 #include <cstdio>
 #include <string>
@@ -82,6 +83,15 @@ int main(int argc, char** argv) {
             first = false;
         }
         out += "}}";
+    }
+    out += "\n  ],\n  \"controls\": [";
+    bool first_control = true;
+    for (const Placed& p : placed_controls()) {
+        out += std::string(first_control ? "" : ",") + "\n    {\"name\": \"" + std::string(p.name) +
+               "\", \"container\": \"" + std::string(p.container) + "\", \"twips\": [" +
+               std::to_string(p.left) + ", " + std::to_string(p.top) + ", " +
+               std::to_string(p.width) + ", " + std::to_string(p.height) + "]}";
+        first_control = false;
     }
     out += "\n  ]\n}\n";
     std::fputs(out.c_str(), stdout);

@@ -3,6 +3,7 @@
 // Every pixel position below is worked out by hand from the layout in twips (15 to a pixel).
 
 #include "expected_ui.h"
+#include "layout_reference.h"
 #include "window_driver.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -100,59 +102,30 @@ TEST_F(First_Picture, PaintsEverySwatchInTheColourOfItsIndex) {
     }
 }
 
-struct Placed {
-    const char* name;
-    const char* container; // "" for the window
-    QRect pixels;          // relative to the container
-};
-
-// clang-format off
-const Placed placed[] = {
-    {"Frame2",      "",       {8, 0, 177, 105}},    // 120, 0, 2655, 1575
-    {"Op_R",        "Frame2", {24, 32, 145, 17}},   // 360, 480, 2175, 255
-    {"Op_G",        "Frame2", {24, 80, 145, 17}},   // 360, 1200
-    {"Frame1",      "",       {8, 104, 177, 57}},   // 120, 1560, 2655, 855
-    {"L4_En",       "Frame1", {65, 32, 33, 17}},    // 975, 480, 495, 255
-    {"L5_En",       "Frame1", {120, 32, 33, 17}},   // 1800, 480, 495, 255
-    {"Result",      "",       {16, 181, 38, 18}},   // 240, 2715, 570, 270
-    {"Ed_Izm",      "",       {56, 181, 27, 18}},   // 840, 2715, 405, 270
-    {"Result2",     "",       {96, 182, 81, 18}},   // 1440, 2730, 1215, 270
-    {"R_Full",      "",       {16, 221, 161, 19}},  // 240, 3315, 2415, 285
-    {"Result4",     "",       {15, 309, 105, 19}},  // 225, 4635, 1575, 285
-    {"Label17",     "",       {84, 185, 11, 15}},   // 1260, 2775, 165, 225
-    {"Label22",     "",       {14, 207, 163, 16}},  // 216, 3108, 2436, 240: edges rounded
-    {"Result4_Txt", "",       {15, 295, 105, 17}},  // 225, 4425, 1575, 255
-    {"Exit_Btn",    "",       {16, 368, 105, 25}},  // 240, 5520, 1575, 375
-    {"Shape3",      "",       {192, 8, 241, 393}},  // 2880, 120, 3615, 5895
-    {"Shape1",      "",       {216, 48, 177, 49}},  // 3240, 720, 2655, 735
-    {"Shape2(1)",   "",       {200, 67, 25, 9}},    // 3000, 1005, 375, 135
-    {"Shape2(0)",   "",       {376, 67, 41, 9}},    // 5640, 1005, 615, 135
-    {"Line3",       "",       {288, 41, 17, 65}},   // 4320, 615, 255, 975
-    {"Line5",       "",       {351, 40, 17, 65}},   // 5265, 600
-    {"Lab_5",       "",       {352, 16, 17, 17}},   // 5280, 240, 255, 255
-    {"Label21",     "",       {376, 16, 49, 17}},   // 5640, 240, 735, 255
-    {"L1_2",        "",       {224, 281, 17, 17}},  // off the grid: 3360, 4215
-    {"L2_7",        "",       {258, 160, 17, 17}},  // off the grid: 3870, 2400
-    {"L3_10",       "",       {287, 352, 17, 17}},  // off the grid: 4305, 5280
-    {"L1_0",        "",       {224, 328, 17, 17}},  // 3360, 4920
-    {"L5_11",       "",       {352, 376, 17, 17}},  // 5280, 5640
-    {"Label2",      "",       {376, 112, 57, 17}},  // 5640, 1680, 855, 255
-    {"Label13",     "",       {376, 376, 57, 17}},  // 5640, 5640
-};
-// clang-format on
-
+// Every control where the design puts it: each edge at its twips divided by 15, rounded.
 TEST_F(First_Picture, PlacesControlsAtTheirTwipsDividedByFifteen) {
-    for (const Placed& p : placed) {
-        const QWidget* widget = ui.control(p.name);
+    const auto px = [](int twips) { return static_cast<int>(std::lround(twips / 15.0)); };
+    for (const reference::Placed& p : reference::placed_controls()) {
+        const QString name =
+            QString::fromUtf8(p.name.data(), static_cast<qsizetype>(p.name.size()));
+        if (name == "Main_Window") {
+            continue;
+        }
+        const QWidget* widget = ui.control(name);
         ASSERT_NE(widget, nullptr);
-        const QString container = QString::fromLatin1(p.container);
         const QWidget* parent = widget->parentWidget();
         // Swatches lie in the colour columns of their bands.
         if (parent->inherits("Colour_Column")) {
             parent = parent->parentWidget();
         }
-        EXPECT_EQ(parent->objectName(), container.isEmpty() ? "Main_Window" : container) << p.name;
-        EXPECT_EQ(QRect(widget->mapTo(parent, QPoint(0, 0)), widget->size()), p.pixels) << p.name;
+        const QString container =
+            QString::fromUtf8(p.container.data(), static_cast<qsizetype>(p.container.size()));
+        EXPECT_EQ(parent->objectName(), container.isEmpty() ? "Main_Window" : container)
+            << name.toStdString();
+        const QRect pixels(px(p.left), px(p.top), px(p.left + p.width) - px(p.left),
+                           px(p.top + p.height) - px(p.top));
+        EXPECT_EQ(QRect(widget->mapTo(parent, QPoint(0, 0)), widget->size()), pixels)
+            << name.toStdString();
     }
 }
 

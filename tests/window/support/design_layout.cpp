@@ -1,5 +1,7 @@
 #include "design_layout.h"
 
+#include "layout_reference.h"
+
 #include <QGuiApplication>
 #include <array>
 
@@ -77,20 +79,26 @@ Look swatch_look(int index) {
             nullptr, Border::sunken_panel};
 }
 
-Control make(const Look& look, const char* name, const char* container, QRect twips, QRect pixels,
-             const char* caption = "", Align align = Align::none, bool shown = true,
-             bool selected = false) {
+// The container and the twips come from the tests' layout reference; the pixels here are
+// worked out from them by hand.
+Control make(const Look& look, const char* name, QRect pixels, const char* caption = "",
+             Align align = Align::none, bool shown = true, bool selected = false) {
+    const reference::Placed* place = reference::placed(name);
+    Q_ASSERT(place);
+    const QRect twips(place->left, place->top, place->width, place->height);
+    const QString container =
+        QString::fromUtf8(place->container.data(), static_cast<qsizetype>(place->container.size()));
     return {name,      look.kind, container, twips, pixels,      QString::fromUtf8(caption),
             look.back, look.fore, look.font, align, look.border, shown,
             selected};
 }
 
-Control swatch(const char* name, int index, QRect twips, QRect pixels, bool shown = true) {
-    return make(swatch_look(index), name, "", twips, pixels, "", Align::none, shown);
+Control swatch(const char* name, int index, QRect pixels, bool shown = true) {
+    return make(swatch_look(index), name, pixels, "", Align::none, shown);
 }
 
-Control legend(const char* name, int index, QRect twips, QRect pixels) {
-    Control label = make(window_text_look, name, "", twips, pixels, "", Align::left);
+Control legend(const char* name, int index, QRect pixels) {
+    Control label = make(window_text_look, name, pixels, "", Align::left);
     label.caption = colour_names[static_cast<std::size_t>(index)];
     return label;
 }
@@ -101,131 +109,131 @@ constexpr bool selected = true;
 
 // clang-format off
 const std::vector<Control> table{
-    // look, name, container, twips: left, top, width, height, pixels: x, y, w, h,
-    // caption, text alignment, shown at creation, selected at creation
-    make(window_look,      "Main_Window", "",       {0, 0, 6615, 6105},      {0, 0, 441, 407}),
+    // look, name, pixels in the container: x, y, w, h, caption, text alignment, shown at
+    // creation, selected at creation
+    make(window_look,      "Main_Window", {0, 0, 441, 407}),
 
-    make(frame_look,       "Frame2",      "",       {120, 0, 2655, 1575},    {8, 0, 177, 105}),
-    make(heading_look,     "Label23",     "Frame2", {120, 150, 1215, 255},   {8, 10, 81, 17},    "Элемент",       Align::left),
-    make(option_look,      "Op_R",        "Frame2", {360, 480, 2175, 255},   {24, 32, 145, 17},  "Сопротивление", Align::left,   shown,  selected),
-    make(option_look,      "Op_C",        "Frame2", {360, 840, 2175, 255},   {24, 56, 145, 17},  "Емкость",       Align::left),
-    make(option_look,      "Op_G",        "Frame2", {360, 1200, 2175, 255},  {24, 80, 145, 17},  "Индуктивность", Align::left),
-    make(frame_look,       "Frame1",      "",       {120, 1560, 2655, 855},  {8, 104, 177, 57}),
-    make(heading_look,     "Label1",      "Frame1", {120, 150, 2415, 255},   {8, 10, 161, 17},   "Кол-во полос",  Align::left),
-    make(option_look,      "L3_En",       "Frame1", {120, 480, 495, 255},    {8, 32, 33, 17},    "3",             Align::left),
-    make(option_look,      "L4_En",       "Frame1", {975, 480, 495, 255},    {65, 32, 33, 17},   "4",             Align::left),
-    make(option_look,      "L5_En",       "Frame1", {1800, 480, 495, 255},   {120, 32, 33, 17},  "5",             Align::left,   shown,  selected),
+    make(frame_look,       "Frame2",      {8, 0, 177, 105}),
+    make(heading_look,     "Label23",     {8, 10, 81, 17},    "Элемент",       Align::left),
+    make(option_look,      "Op_R",        {24, 32, 145, 17},  "Сопротивление", Align::left,   shown,  selected),
+    make(option_look,      "Op_C",        {24, 56, 145, 17},  "Емкость",       Align::left),
+    make(option_look,      "Op_G",        {24, 80, 145, 17},  "Индуктивность", Align::left),
+    make(frame_look,       "Frame1",      {8, 104, 177, 57}),
+    make(heading_look,     "Label1",      {8, 10, 161, 17},   "Кол-во полос",  Align::left),
+    make(option_look,      "L3_En",       {8, 32, 33, 17},    "3",             Align::left),
+    make(option_look,      "L4_En",       {65, 32, 33, 17},   "4",             Align::left),
+    make(option_look,      "L5_En",       {120, 32, 33, 17},  "5",             Align::left,   shown,  selected),
 
-    make(box_look,         "Result",      "",       {240, 2715, 570, 270},   {16, 181, 38, 18},  "",              Align::centre),
-    make(box_look,         "Ed_Izm",      "",       {840, 2715, 405, 270},   {56, 181, 27, 18},  "",              Align::right),
-    make(box_look,         "Result2",     "",       {1440, 2730, 1215, 270}, {96, 182, 81, 18},  "",              Align::centre),
-    make(box_look,         "R_Full",      "",       {240, 3315, 2415, 285},  {16, 221, 161, 19}, "",              Align::centre),
-    make(box_look,         "Result3",     "",       {225, 4035, 1575, 285},  {15, 269, 105, 19}, "",              Align::centre),
-    make(box_look,         "Result4",     "",       {225, 4635, 1575, 285},  {15, 309, 105, 19}, "",              Align::centre, hidden),
+    make(box_look,         "Result",      {16, 181, 38, 18},  "",              Align::centre),
+    make(box_look,         "Ed_Izm",      {56, 181, 27, 18},  "",              Align::right),
+    make(box_look,         "Result2",     {96, 182, 81, 18},  "",              Align::centre),
+    make(box_look,         "R_Full",      {16, 221, 161, 19}, "",              Align::centre),
+    make(box_look,         "Result3",     {15, 269, 105, 19}, "",              Align::centre),
+    make(box_look,         "Result4",     {15, 309, 105, 19}, "",              Align::centre, hidden),
 
-    make(caption_look,     "Label14",     "",       {240, 2520, 975, 255},   {16, 168, 65, 17},  "Номинал",       Align::left),
-    make(caption_look,     "Label15",     "",       {1440, 2520, 1215, 255}, {96, 168, 81, 17},  "Множитель",     Align::left),
-    make(caption_look,     "Label17",     "",       {1260, 2775, 165, 225},  {84, 185, 11, 15},  "x",             Align::centre),
+    make(caption_look,     "Label14",     {16, 168, 65, 17},  "Номинал",       Align::left),
+    make(caption_look,     "Label15",     {96, 168, 81, 17},  "Множитель",     Align::left),
+    make(caption_look,     "Label17",     {84, 185, 11, 15},  "x",             Align::centre),
     // 216 / 15 = 14.4, 3108 / 15 = 207.2, 2652 / 15 = 176.8, 3348 / 15 = 223.2
-    make(caption_look,     "Label22",     "",       {216, 3108, 2436, 240},  {14, 207, 163, 16}, "то есть",       Align::centre),
-    make(caption_look,     "Label16",     "",       {225, 3825, 1575, 255},  {15, 255, 105, 17}, "Допуск + -",    Align::left),
-    make(caption_look,     "Result4_Txt", "",       {225, 4425, 1575, 255},  {15, 295, 105, 17}, "Напряж.",       Align::left,   hidden),
+    make(caption_look,     "Label22",     {14, 207, 163, 16}, "то есть",       Align::centre),
+    make(caption_look,     "Label16",     {15, 255, 105, 17}, "Допуск + -",    Align::left),
+    make(caption_look,     "Result4_Txt", {15, 295, 105, 17}, "Напряж.",       Align::left,   hidden),
 
-    make(button_look,      "Exit_Btn",    "",       {240, 5520, 1575, 375},  {16, 368, 105, 25}, "Exit"),
+    make(button_look,      "Exit_Btn",    {16, 368, 105, 25}, "Exit"),
 
-    make(outline_look,     "Shape3",      "",       {2880, 120, 3615, 5895}, {192, 8, 241, 393}),
-    make(body_look,        "Shape1",      "",       {3240, 720, 2655, 735},  {216, 48, 177, 49}),
-    make(lead_look,        "Shape2(1)",   "",       {3000, 1005, 375, 135},  {200, 67, 25, 9}),
-    make(lead_look,        "Shape2(0)",   "",       {5640, 1005, 615, 135},  {376, 67, 41, 9}),
+    make(outline_look,     "Shape3",      {192, 8, 241, 393}),
+    make(body_look,        "Shape1",      {216, 48, 177, 49}),
+    make(lead_look,        "Shape2(1)",   {200, 67, 25, 9}),
+    make(lead_look,        "Shape2(0)",   {376, 67, 41, 9}),
 
-    make(bar_look,         "Line1",       "",       {3360, 600, 255, 975},   {224, 40, 17, 65}),
-    make(bar_look,         "Line2",       "",       {3840, 600, 255, 975},   {256, 40, 17, 65}),
-    make(bar_look,         "Line3",       "",       {4320, 615, 255, 975},   {288, 41, 17, 65}),
-    make(bar_look,         "Line4",       "",       {4800, 600, 255, 975},   {320, 40, 17, 65}),
-    make(bar_look,         "Line5",       "",       {5265, 600, 255, 975},   {351, 40, 17, 65}),
+    make(bar_look,         "Line1",       {224, 40, 17, 65}),
+    make(bar_look,         "Line2",       {256, 40, 17, 65}),
+    make(bar_look,         "Line3",       {288, 41, 17, 65}),
+    make(bar_look,         "Line4",       {320, 40, 17, 65}),
+    make(bar_look,         "Line5",       {351, 40, 17, 65}),
 
-    make(caption_look,     "Label18",     "",       {3360, 240, 255, 255},   {224, 16, 17, 17},  "1",             Align::centre),
-    make(caption_look,     "Label19",     "",       {3840, 240, 255, 255},   {256, 16, 17, 17},  "2",             Align::centre),
-    make(caption_look,     "Label20",     "",       {4320, 240, 255, 255},   {288, 16, 17, 17},  "3",             Align::centre),
-    make(caption_look,     "Lab_4",       "",       {4800, 240, 255, 255},   {320, 16, 17, 17},  "4",             Align::centre),
-    make(caption_look,     "Lab_5",       "",       {5280, 240, 255, 255},   {352, 16, 17, 17},  "5",             Align::centre),
-    make(window_text_look, "Label21",     "",       {5640, 240, 735, 255},   {376, 16, 49, 17},  "№ полос",       Align::left),
+    make(caption_look,     "Label18",     {224, 16, 17, 17},  "1",             Align::centre),
+    make(caption_look,     "Label19",     {256, 16, 17, 17},  "2",             Align::centre),
+    make(caption_look,     "Label20",     {288, 16, 17, 17},  "3",             Align::centre),
+    make(caption_look,     "Lab_4",       {320, 16, 17, 17},  "4",             Align::centre),
+    make(caption_look,     "Lab_5",       {352, 16, 17, 17},  "5",             Align::centre),
+    make(window_text_look, "Label21",     {376, 16, 49, 17},  "№ полос",       Align::left),
 
     // Columns 3360, 3840, 4320, 4800, 5280 twips (224, 256, 288, 320, 352 px); rows 1680 +
     // 360 r twips (112 + 24 r px), white in row 0 down to black in row 9, gold, silver.
-    swatch("L1_9", 9,  {3360, 1680, 255, 255}, {224, 112, 17, 17}),
-    swatch("L1_8", 8,  {3360, 2040, 255, 255}, {224, 136, 17, 17}),
-    swatch("L1_7", 7,  {3360, 2400, 255, 255}, {224, 160, 17, 17}),
-    swatch("L1_6", 6,  {3360, 2760, 255, 255}, {224, 184, 17, 17}),
-    swatch("L1_5", 5,  {3360, 3120, 255, 255}, {224, 208, 17, 17}),
-    swatch("L1_4", 4,  {3360, 3480, 255, 255}, {224, 232, 17, 17}),
-    swatch("L1_3", 3,  {3360, 3840, 255, 255}, {224, 256, 17, 17}),
-    swatch("L1_2", 2,  {3360, 4215, 255, 255}, {224, 281, 17, 17}), // off the rule: 4200
-    swatch("L1_1", 1,  {3360, 4560, 255, 255}, {224, 304, 17, 17}),
-    swatch("L1_0", 0,  {3360, 4920, 255, 255}, {224, 328, 17, 17}),
+    swatch("L1_9", 9,  {224, 112, 17, 17}),
+    swatch("L1_8", 8,  {224, 136, 17, 17}),
+    swatch("L1_7", 7,  {224, 160, 17, 17}),
+    swatch("L1_6", 6,  {224, 184, 17, 17}),
+    swatch("L1_5", 5,  {224, 208, 17, 17}),
+    swatch("L1_4", 4,  {224, 232, 17, 17}),
+    swatch("L1_3", 3,  {224, 256, 17, 17}),
+    swatch("L1_2", 2,  {224, 281, 17, 17}), // off the rule: 4200
+    swatch("L1_1", 1,  {224, 304, 17, 17}),
+    swatch("L1_0", 0,  {224, 328, 17, 17}),
 
-    swatch("L2_9", 9,  {3840, 1680, 255, 255}, {256, 112, 17, 17}),
-    swatch("L2_8", 8,  {3840, 2040, 255, 255}, {256, 136, 17, 17}),
-    swatch("L2_7", 7,  {3870, 2400, 255, 255}, {258, 160, 17, 17}), // off the rule: 3840
-    swatch("L2_6", 6,  {3840, 2760, 255, 255}, {256, 184, 17, 17}),
-    swatch("L2_5", 5,  {3840, 3120, 255, 255}, {256, 208, 17, 17}),
-    swatch("L2_4", 4,  {3840, 3480, 255, 255}, {256, 232, 17, 17}),
-    swatch("L2_3", 3,  {3840, 3840, 255, 255}, {256, 256, 17, 17}),
-    swatch("L2_2", 2,  {3840, 4200, 255, 255}, {256, 280, 17, 17}),
-    swatch("L2_1", 1,  {3840, 4560, 255, 255}, {256, 304, 17, 17}),
-    swatch("L2_0", 0,  {3840, 4920, 255, 255}, {256, 328, 17, 17}),
+    swatch("L2_9", 9,  {256, 112, 17, 17}),
+    swatch("L2_8", 8,  {256, 136, 17, 17}),
+    swatch("L2_7", 7,  {258, 160, 17, 17}), // off the rule: 3840
+    swatch("L2_6", 6,  {256, 184, 17, 17}),
+    swatch("L2_5", 5,  {256, 208, 17, 17}),
+    swatch("L2_4", 4,  {256, 232, 17, 17}),
+    swatch("L2_3", 3,  {256, 256, 17, 17}),
+    swatch("L2_2", 2,  {256, 280, 17, 17}),
+    swatch("L2_1", 1,  {256, 304, 17, 17}),
+    swatch("L2_0", 0,  {256, 328, 17, 17}),
 
-    swatch("L3_9", 9,  {4320, 1680, 255, 255}, {288, 112, 17, 17}),
-    swatch("L3_8", 8,  {4320, 2040, 255, 255}, {288, 136, 17, 17}),
-    swatch("L3_7", 7,  {4320, 2400, 255, 255}, {288, 160, 17, 17}),
-    swatch("L3_6", 6,  {4320, 2760, 255, 255}, {288, 184, 17, 17}),
-    swatch("L3_5", 5,  {4320, 3120, 255, 255}, {288, 208, 17, 17}),
-    swatch("L3_4", 4,  {4320, 3480, 255, 255}, {288, 232, 17, 17}),
-    swatch("L3_3", 3,  {4320, 3840, 255, 255}, {288, 256, 17, 17}),
-    swatch("L3_2", 2,  {4320, 4200, 255, 255}, {288, 280, 17, 17}),
-    swatch("L3_1", 1,  {4320, 4560, 255, 255}, {288, 304, 17, 17}),
-    swatch("L3_0", 0,  {4320, 4920, 255, 255}, {288, 328, 17, 17}),
-    swatch("L3_10", 10, {4305, 5280, 255, 255}, {287, 352, 17, 17}, hidden), // off the rule: 4320
-    swatch("L3_11", 11, {4320, 5640, 255, 255}, {288, 376, 17, 17}, hidden),
+    swatch("L3_9", 9,  {288, 112, 17, 17}),
+    swatch("L3_8", 8,  {288, 136, 17, 17}),
+    swatch("L3_7", 7,  {288, 160, 17, 17}),
+    swatch("L3_6", 6,  {288, 184, 17, 17}),
+    swatch("L3_5", 5,  {288, 208, 17, 17}),
+    swatch("L3_4", 4,  {288, 232, 17, 17}),
+    swatch("L3_3", 3,  {288, 256, 17, 17}),
+    swatch("L3_2", 2,  {288, 280, 17, 17}),
+    swatch("L3_1", 1,  {288, 304, 17, 17}),
+    swatch("L3_0", 0,  {288, 328, 17, 17}),
+    swatch("L3_10", 10, {287, 352, 17, 17}, hidden), // off the rule: 4320
+    swatch("L3_11", 11, {288, 376, 17, 17}, hidden),
 
-    swatch("L4_9", 9,  {4800, 1680, 255, 255}, {320, 112, 17, 17}),
-    swatch("L4_8", 8,  {4800, 2040, 255, 255}, {320, 136, 17, 17}),
-    swatch("L4_7", 7,  {4800, 2400, 255, 255}, {320, 160, 17, 17}),
-    swatch("L4_6", 6,  {4800, 2760, 255, 255}, {320, 184, 17, 17}),
-    swatch("L4_5", 5,  {4800, 3120, 255, 255}, {320, 208, 17, 17}),
-    swatch("L4_4", 4,  {4800, 3480, 255, 255}, {320, 232, 17, 17}),
-    swatch("L4_3", 3,  {4800, 3840, 255, 255}, {320, 256, 17, 17}),
-    swatch("L4_2", 2,  {4800, 4200, 255, 255}, {320, 280, 17, 17}),
-    swatch("L4_1", 1,  {4800, 4560, 255, 255}, {320, 304, 17, 17}),
-    swatch("L4_0", 0,  {4800, 4920, 255, 255}, {320, 328, 17, 17}),
-    swatch("L4_10", 10, {4800, 5280, 255, 255}, {320, 352, 17, 17}),
-    swatch("L4_11", 11, {4800, 5640, 255, 255}, {320, 376, 17, 17}),
+    swatch("L4_9", 9,  {320, 112, 17, 17}),
+    swatch("L4_8", 8,  {320, 136, 17, 17}),
+    swatch("L4_7", 7,  {320, 160, 17, 17}),
+    swatch("L4_6", 6,  {320, 184, 17, 17}),
+    swatch("L4_5", 5,  {320, 208, 17, 17}),
+    swatch("L4_4", 4,  {320, 232, 17, 17}),
+    swatch("L4_3", 3,  {320, 256, 17, 17}),
+    swatch("L4_2", 2,  {320, 280, 17, 17}),
+    swatch("L4_1", 1,  {320, 304, 17, 17}),
+    swatch("L4_0", 0,  {320, 328, 17, 17}),
+    swatch("L4_10", 10, {320, 352, 17, 17}),
+    swatch("L4_11", 11, {320, 376, 17, 17}),
 
-    swatch("L5_9", 9,  {5280, 1680, 255, 255}, {352, 112, 17, 17}),
-    swatch("L5_8", 8,  {5280, 2040, 255, 255}, {352, 136, 17, 17}),
-    swatch("L5_7", 7,  {5280, 2400, 255, 255}, {352, 160, 17, 17}),
-    swatch("L5_6", 6,  {5280, 2760, 255, 255}, {352, 184, 17, 17}),
-    swatch("L5_5", 5,  {5280, 3120, 255, 255}, {352, 208, 17, 17}),
-    swatch("L5_4", 4,  {5280, 3480, 255, 255}, {352, 232, 17, 17}),
-    swatch("L5_3", 3,  {5280, 3840, 255, 255}, {352, 256, 17, 17}),
-    swatch("L5_2", 2,  {5280, 4200, 255, 255}, {352, 280, 17, 17}),
-    swatch("L5_1", 1,  {5280, 4560, 255, 255}, {352, 304, 17, 17}),
-    swatch("L5_0", 0,  {5280, 4920, 255, 255}, {352, 328, 17, 17}),
-    swatch("L5_10", 10, {5280, 5280, 255, 255}, {352, 352, 17, 17}),
-    swatch("L5_11", 11, {5280, 5640, 255, 255}, {352, 376, 17, 17}),
+    swatch("L5_9", 9,  {352, 112, 17, 17}),
+    swatch("L5_8", 8,  {352, 136, 17, 17}),
+    swatch("L5_7", 7,  {352, 160, 17, 17}),
+    swatch("L5_6", 6,  {352, 184, 17, 17}),
+    swatch("L5_5", 5,  {352, 208, 17, 17}),
+    swatch("L5_4", 4,  {352, 232, 17, 17}),
+    swatch("L5_3", 3,  {352, 256, 17, 17}),
+    swatch("L5_2", 2,  {352, 280, 17, 17}),
+    swatch("L5_1", 1,  {352, 304, 17, 17}),
+    swatch("L5_0", 0,  {352, 328, 17, 17}),
+    swatch("L5_10", 10, {352, 352, 17, 17}),
+    swatch("L5_11", 11, {352, 376, 17, 17}),
 
-    legend("Label2", 9,   {5640, 1680, 855, 255}, {376, 112, 57, 17}),
-    legend("Label3", 8,   {5640, 2040, 855, 255}, {376, 136, 57, 17}),
-    legend("Label4", 7,   {5640, 2400, 855, 255}, {376, 160, 57, 17}),
-    legend("Label5", 6,   {5640, 2760, 855, 255}, {376, 184, 57, 17}),
-    legend("Label6", 5,   {5640, 3120, 855, 255}, {376, 208, 57, 17}),
-    legend("Label7", 4,   {5640, 3480, 855, 255}, {376, 232, 57, 17}),
-    legend("Label8", 3,   {5640, 3840, 855, 255}, {376, 256, 57, 17}),
-    legend("Label9", 2,   {5640, 4200, 855, 255}, {376, 280, 57, 17}),
-    legend("Label10", 1,  {5640, 4560, 855, 255}, {376, 304, 57, 17}),
-    legend("Label11", 0,  {5640, 4920, 855, 255}, {376, 328, 57, 17}),
-    legend("Label12", 10, {5640, 5280, 855, 255}, {376, 352, 57, 17}),
-    legend("Label13", 11, {5640, 5640, 855, 255}, {376, 376, 57, 17}),
+    legend("Label2", 9,   {376, 112, 57, 17}),
+    legend("Label3", 8,   {376, 136, 57, 17}),
+    legend("Label4", 7,   {376, 160, 57, 17}),
+    legend("Label5", 6,   {376, 184, 57, 17}),
+    legend("Label6", 5,   {376, 208, 57, 17}),
+    legend("Label7", 4,   {376, 232, 57, 17}),
+    legend("Label8", 3,   {376, 256, 57, 17}),
+    legend("Label9", 2,   {376, 280, 57, 17}),
+    legend("Label10", 1,  {376, 304, 57, 17}),
+    legend("Label11", 0,  {376, 328, 57, 17}),
+    legend("Label12", 10, {376, 352, 57, 17}),
+    legend("Label13", 11, {376, 376, 57, 17}),
 };
 
 // The layout's stacking order, read from back to front.

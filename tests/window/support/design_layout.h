@@ -1,6 +1,7 @@
 #pragma once
 // Every control of the main window as the layout describes it, typed out by hand: kind,
-// container, place in twips and the pixels worked out from them, colours, font, text
+// the pixels worked out from its place in twips (which, with its container, comes from the
+// tests' layout reference, tests/reference/layout_reference.h), colours, font, text
 // alignment, border, caption and initial state. Nothing here is read from the window's
 // own tables; the tests compare the live widgets and the painted picture against it.
 
