@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -395,6 +396,27 @@ TEST_F(Clicks, OnlyALeftPressAndReleaseOnTheSameSwatchCountsAsAClick) {
     const Snapshot clicked = snapshot();
     QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, ui.click_point("L3_7"));
     EXPECT_EQ(snapshot(), clicked) << "after a right click";
+}
+
+// A right click while the left button is down changes nothing about the left click, on a
+// swatch as on an option: both are buttons of one kind.
+TEST_F(Clicks, ARightClickDuringALeftPressLeavesTheLeftClickAsItIs) {
+    QWindow* window = ui.window().windowHandle();
+    for (const char* control : {"L2_3", "L4_En"}) {
+        const QPoint at = ui.click_point(control);
+        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, at);
+        QMouseEvent right_press(QEvent::MouseButtonPress, QPointF(at), QPointF(at),
+                                window->mapToGlobal(QPointF(at)), Qt::RightButton,
+                                Qt::LeftButton | Qt::RightButton, Qt::NoModifier);
+        QApplication::sendEvent(window, &right_press);
+        QMouseEvent right_release(QEvent::MouseButtonRelease, QPointF(at), QPointF(at),
+                                  window->mapToGlobal(QPointF(at)), Qt::RightButton,
+                                  Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window, &right_release);
+        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, at);
+    }
+    EXPECT_EQ(ui.window().band_selections()[1], 3) << "L2_3 picked";
+    EXPECT_TRUE(ui.selected("L4_En"));
 }
 
 TEST_F(Clicks, TypingIntoAnOutputBoxChangesNothing) {
