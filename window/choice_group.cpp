@@ -52,10 +52,10 @@ void focus_follows_choice(QAbstractButton* button) {
 
 namespace {
 
-// Replaces Qt's QAccessibleButton, which presses a button by animateClick() (the click comes
-// a tenth of a second later), toggles it by toggle() (no click, so the window's handlers
-// do not run for a swatch), does both to a hidden button, and calls a checkable button in a
-// QButtonGroup a check box.
+// Replaces Qt's QAccessibleButton, which in Qt 6.4 calls a checkable button of a QButtonGroup
+// a check box and offers it only Toggle, which toggles without a click (so the swatch
+// routine, which the group's click calls, does not run); its Press clicks a tenth of a
+// second later (animateClick); and it does both to a hidden button too.
 class Choice_Accessible : public QAccessibleWidget {
 public:
     explicit Choice_Accessible(QWidget* button)
