@@ -20,24 +20,25 @@ TITLE = "Vorna...!"
 # (None: the voltage field is hidden), or None when the step only moves. Worked out by hand
 # from the bands; the decimal separator is the comma of ru_RU.
 # A column's swatches run from white at the top down to black, then gold and silver; a
-# column is entered at its band's colour, which is white at the start.
+# column is a radio group entered at its band's colour, which is white at the start, and
+# the arrows, Home and End move and choose; Space chooses the focused swatch again.
 SESSION = [
     # Four-band resistor, yellow violet red gold: 47 x 100 Ohm, 5 %.
     ("Tab Left", "four bands", None),
-    ("Tab Down Down Down Down Down space", "band 1 yellow", None),
-    ("Right Down Down Return", "band 2 violet", None),
-    ("Right Down Down Down Down Down Down Down KP_Enter", "band 3 red", None),
-    ("Right End Up space", "band 4 gold", ("47", "100", "4,7 кОм", "5% (J)", None)),
+    ("Tab Down Down Down Down Down", "band 1 yellow", None),
+    ("Right Down Down", "band 2 violet", None),
+    ("Right Down Down Down Down Down Down Down space", "band 3 red", None),
+    ("Right End Up", "band 4 gold", ("47", "100", "4,7 кОм", "5% (J)", None)),
     # Five-band capacitor, yellow violet orange gold red: 47 nF, 5 %, 20 V.
     ("shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab Down", "capacitance", None),
     ("Tab Right", "five bands", None),
-    ("Tab Right Right Up space", "band 3 orange", None),
-    ("Right Right Down Down Down Down Down Down Down Return", "band 5 red",
+    ("Tab Right Right Up", "band 3 orange", None),
+    ("Right Right Down Down Down Down Down Down Down", "band 5 red",
      ("47", "1000", "47 нФ", "5% (J)", "20v")),
     # Inductor: four bands, band 4 gold, then silver: 47 mH, 5 % and 10 %.
     ("shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab Down", "inductance",
      ("47", "1000", "47 мГн", "5% (J)", None)),
-    ("Tab Tab Right Right Right Down space", "band 4 silver",
+    ("Tab Tab Right Right Right Down", "band 4 silver",
      ("47", "1000", "47 мГн", "10% (K)", None)),
 ]
 
@@ -112,7 +113,7 @@ class Keyboard_Only(unittest.TestCase):
             if row:
                 self.assert_outputs(program, f"{keys} ({step})", kind, row)
             if step == "band 1 yellow":
-                # The ring stands around the swatch under the cursor, on screen too.
+                # The ring stands around the focused swatch, on screen too.
                 self.focused_swatch(program, 1, 4)
                 x, y, _, height = layout.pixel_rect("L1_4")
                 poll("the focus ring on screen", lambda: program.screenshot().pixel(
@@ -151,7 +152,7 @@ class Screen_Reader(unittest.TestCase):
                        if has_state(column.get_child_at_index(i), Atspi.StateType.CHECKED)]
             self.assertEqual(checked, [band_colour_name(band, 9)], "every band starts white")
 
-    def test_picking_a_colour_is_announced_and_focus_follows_the_cursor(self):
+    def test_picking_a_colour_is_announced_and_the_focus_follows_the_arrows(self):
         program = self.start()
         log = Event_Log("object:state-changed:checked", "object:state-changed:focused")
         program.press("radio button", band_colour_name(2, 4))
@@ -164,7 +165,7 @@ class Screen_Reader(unittest.TestCase):
         log.wait_for("the column entered at its colour",
                      ("object:state-changed:focused", band_colour_name(2, 4), 1))
         subprocess.run(["xdotool", "key", "Down"], check=True, env=program.session.env())
-        log.wait_for("the cursor moved down",
+        log.wait_for("the focus moved down",
                      ("object:state-changed:focused", band_colour_name(2, 3), 1))
 
     def test_hidden_controls_do_nothing_and_the_boxes_cannot_be_edited(self):
