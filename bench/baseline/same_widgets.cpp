@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -26,8 +27,10 @@ const QHash<QString, QString> start_texts{
     {"Result4", ""},
 };
 
-// A checkable square that reports its click, as plainly as Qt allows: Qt has no button
-// class that paints only a colour and a sunken rim.
+// A checkable square in its column's button group that reports its click, as plainly as Qt
+// allows: Qt has no button class that paints only a colour and a sunken rim, and a press and
+// a release take the click through QAbstractButton::click(), without the pressed look Qt's
+// own mouse handling repaints at once (as the program's swatches do).
 class Plain_Swatch : public QAbstractButton {
 public:
     Plain_Swatch(QWidget* parent, std::function<void(QWidget*)>* handler)
@@ -42,10 +45,23 @@ public:
     }
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        pressed_ = event->button() == Qt::LeftButton;
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (pressed_ && event->button() == Qt::LeftButton &&
+            rect().contains(event->position().toPoint())) {
+            click();
+        }
+        pressed_ = false;
+    }
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         qDrawShadePanel(&painter, rect(), palette(), true, 1);
     }
+
+private:
+    bool pressed_ = false;
 };
 
 QColor colour_of(std::uint32_t value) {
