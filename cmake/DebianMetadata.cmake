@@ -8,10 +8,14 @@ set(debian_month_names January February March April May June July August Septemb
                        October November December)
 
 # Reads debian/changelog into <prefix>_VERSIONS and <prefix>_DATES (ISO 8601 dates),
-# newest first, and, for each version v, <prefix>_ITEMS_<v>: its entry's items, each item
+# newest first, <prefix>_EPOCH (the newest entry's time in seconds since 1970), and, for each version v, <prefix>_ITEMS_<v>: its entry's items, each item
 # one line of text. A semicolon in the text is kept as @SEMICOLON@, so that each item stays
 # one list element; debian_unescape() gives it back.
 function(debian_read_changelog prefix path)
+  # " -- Name <address>  Tue, 22 Dec 2026 12:00:00 +0000": day, month, year, hours,
+  # minutes, seconds, the zone's sign, hours and minutes.
+  string(CONCAT trailer "^ -- .*>  [A-Z][a-z][a-z], ([0-9]+) ([A-Z][a-z][a-z]) ([0-9]+) "
+                        "([0-9][0-9]):([0-9][0-9]):([0-9][0-9]) ([-+])([0-9][0-9])([0-9][0-9])$")
   file(READ ${path} text)
   string(REPLACE ";" "@SEMICOLON@" text "${text}")
   string(REPLACE "\n" ";" lines "${text}")
@@ -30,13 +34,30 @@ function(debian_read_changelog prefix path)
       # A continuation line of the last item.
       list(POP_BACK items last)
       list(APPEND items "${last} ${CMAKE_MATCH_1}")
-    elseif(line MATCHES "^ -- .*>  [A-Z][a-z][a-z], ([0-9]+) ([A-Z][a-z][a-z]) ([0-9]+) ")
+    elseif(line MATCHES "${trailer}")
       list(FIND debian_month_abbreviations ${CMAKE_MATCH_2} month)
       if(month LESS 0 OR NOT version)
         message(FATAL_ERROR "${path}: cannot read the date in \"${line}\"")
       endif()
       math(EXPR month "${month} + 1" OUTPUT_FORMAT DECIMAL)
       set(day ${CMAKE_MATCH_1})
+      if(NOT dates)
+        # Seconds since 1970 of the newest entry: days from the civil date, counting years
+        # from March so that the leap day comes last, then the time of day and the zone.
+        set(year ${CMAKE_MATCH_3})
+        if(month LESS_EQUAL 2)
+          math(EXPR year "${year} - 1")
+          math(EXPR day_of_year "(153 * (${month} + 9) + 2) / 5 + ${day} - 1")
+        else()
+          math(EXPR day_of_year "(153 * (${month} - 3) + 2) / 5 + ${day} - 1")
+        endif()
+        math(EXPR days "${year} * 365 + ${year} / 4 - ${year} / 100 + ${year} / 400 \
+                        + ${day_of_year} - 719468")
+        math(EXPR epoch "${days} * 86400 + ${CMAKE_MATCH_4} * 3600 + ${CMAKE_MATCH_5} * 60 \
+                         + ${CMAKE_MATCH_6} - ${CMAKE_MATCH_7}(${CMAKE_MATCH_8} * 3600 \
+                         + ${CMAKE_MATCH_9} * 60)")
+        set(${prefix}_EPOCH ${epoch} PARENT_SCOPE)
+      endif()
       string(LENGTH "${day}" day_length)
       string(LENGTH "${month}" month_length)
       if(day_length EQUAL 1)
