@@ -13,6 +13,9 @@ set(debian_dir ${PROJECT_SOURCE_DIR}/debian)
 # debhelper installs debian/copyright and debian/changelog itself.
 option(COLOUR_BANDS_INSTALL_DOC_FILES "Install the copyright and the changelog in share/doc" ON)
 
+# A new changelog entry or package field configures again.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${debian_dir}/changelog
+                                                               ${debian_dir}/control)
 debian_read_changelog(changelog ${debian_dir}/changelog)
 list(GET changelog_VERSIONS 0 changelog_version)
 list(GET changelog_DATES 0 COLOUR_BANDS_RELEASE_DATE)
