@@ -8,9 +8,10 @@ set(debian_month_names January February March April May June July August Septemb
                        October November December)
 
 # Reads debian/changelog into <prefix>_VERSIONS and <prefix>_DATES (ISO 8601 dates),
-# newest first, <prefix>_EPOCH (the newest entry's time in seconds since 1970), and, for each version v, <prefix>_ITEMS_<v>: its entry's items, each item
-# one line of text. A semicolon in the text is kept as @SEMICOLON@, so that each item stays
-# one list element; debian_unescape() gives it back.
+# newest first; <prefix>_EPOCH, the newest entry's time in seconds since 1970; and, for
+# each version v, <prefix>_ITEMS_<v>: its entry's items, each item one line of text. A
+# semicolon in the text is kept as @SEMICOLON@, so that each item stays one list element;
+# debian_unescape() gives it back.
 function(debian_read_changelog prefix path)
   # " -- Name <address>  Tue, 22 Dec 2026 12:00:00 +0000": day, month, year, hours,
   # minutes, seconds, the zone's sign, hours and minutes.

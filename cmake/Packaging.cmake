@@ -61,20 +61,19 @@ add_custom_target(desktop_icons ALL DEPENDS ${icon_pngs})
 set(COLOUR_BANDS_METAINFO_RELEASES)
 foreach(version date IN ZIP_LISTS changelog_VERSIONS changelog_DATES)
   string(APPEND COLOUR_BANDS_METAINFO_RELEASES
-         "    <release version=\"${version}\" date=\"${date}\">\n"
-         "      <description>\n"
-         "        <ul>\n")
-  foreach(item IN LISTS changelog_ITEMS_${version})
-    debian_unescape(item "${item}")
-    string(REPLACE "&" "&amp;" item "${item}")
-    string(REPLACE "<" "&lt;" item "${item}")
-    string(REPLACE ">" "&gt;" item "${item}")
-    string(APPEND COLOUR_BANDS_METAINFO_RELEASES "          <li>${item}</li>\n")
-  endforeach()
-  string(APPEND COLOUR_BANDS_METAINFO_RELEASES
-         "        </ul>\n"
-         "      </description>\n"
-         "    </release>\n")
+         "    <release version=\"${version}\" date=\"${date}\">\n")
+  if(changelog_ITEMS_${version})
+    string(APPEND COLOUR_BANDS_METAINFO_RELEASES "      <description>\n        <ul>\n")
+    foreach(item IN LISTS changelog_ITEMS_${version})
+      debian_unescape(item "${item}")
+      string(REPLACE "&" "&amp;" item "${item}")
+      string(REPLACE "<" "&lt;" item "${item}")
+      string(REPLACE ">" "&gt;" item "${item}")
+      string(APPEND COLOUR_BANDS_METAINFO_RELEASES "          <li>${item}</li>\n")
+    endforeach()
+    string(APPEND COLOUR_BANDS_METAINFO_RELEASES "        </ul>\n      </description>\n")
+  endif()
+  string(APPEND COLOUR_BANDS_METAINFO_RELEASES "    </release>\n")
 endforeach()
 string(STRIP "${COLOUR_BANDS_METAINFO_RELEASES}" COLOUR_BANDS_METAINFO_RELEASES)
 configure_file(${packaging_dir}/${COLOUR_BANDS_APP_ID}.metainfo.xml.in
