@@ -155,4 +155,5 @@ class Debian_Package(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    harness.run(extra_tools=["cpack", "dpkg-deb", "dpkg-shlibdeps", "file", "lintian", "appstreamcli"])
+    harness.run(extra_tools=["cpack", "dpkg-deb", "dpkg-shlibdeps", "file", "lintian",
+                             "appstreamcli"])
