@@ -155,4 +155,24 @@ TEST_F(Copy_Reading, EveryBoxsContextMenuCopiesTheWholeReadingWithOrWithoutASele
     }
 }
 
+// On Wayland the window sits inside the frame that draws its title bar.
+TEST(Copy_Reading_In_A_Frame, CtrlCCopiesTheWholeReadingThereToo) {
+    QWidget frame(nullptr, Qt::Window | Qt::FramelessWindowHint);
+    auto* window = new Main_Window;
+    window->setParent(&frame);
+    window->move(0, 30);
+    frame.resize(window->width(), window->height() + 30);
+    frame.show();
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    for (const char* focus : {"Op_R", "R_Full"}) {
+        window->control(focus)->setFocus(Qt::OtherFocusReason);
+        QApplication::clipboard()->setText(QLatin1String(untouched));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QApplication::clipboard()->text(),
+                  in_locale(QStringLiteral("999000 МОм +80 % −20 %")))
+            << focus;
+    }
+}
+
 } // namespace
