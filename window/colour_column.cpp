@@ -44,6 +44,20 @@ void Colour_Column::go_to_neighbour(int step) {
     }
 }
 
+// A digit key picks the colour of that digit (0 black ... 9 white, in the multiplier column
+// the power of ten) exactly as a click on its swatch does, and goes on to the next shown
+// column, so a value is typed as it is read. A digit whose swatch is hidden does nothing.
+void Colour_Column::pick_digit(int digit) {
+    for (Swatch* shown : shown_swatches()) {
+        if (group_->id(shown) == digit) {
+            shown->setFocus(Qt::TabFocusReason);
+            shown->click();
+            go_to_neighbour(1);
+            return;
+        }
+    }
+}
+
 // Qt's own arrow keys in a button group look for the nearest button in the key's direction:
 // Right would land on a swatch that stands off the grid in the same column, and there are no
 // Home and End. So the column moves through its swatches in the order they are drawn.
@@ -52,6 +66,11 @@ void Colour_Column::keyPressEvent(QKeyEvent* event) {
     const auto at = shown.indexOf(qobject_cast<Swatch*>(focusWidget()));
     if (at < 0 || event->modifiers() & ~Qt::KeypadModifier) {
         QWidget::keyPressEvent(event);
+        return;
+    }
+    if (event->key() >= Qt::Key_0 && event->key() <= Qt::Key_9) {
+        pick_digit(event->key() - Qt::Key_0);
+        event->accept();
         return;
     }
     const auto last = shown.size() - 1;

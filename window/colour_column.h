@@ -2,8 +2,9 @@
 // The swatches of one band, as a radio group: one exclusive QButtonGroup whose ids are the
 // colour indices. The keys inside it are a radio group's: Up and Down move to the next shown
 // swatch and pick it, Home and End go to the ends, Left and Right go to the neighbouring
-// shown column, entered as Tab enters it. The column itself paints nothing and takes no
-// focus or click; screen readers see it as a grouping named by its band.
+// shown column, entered as Tab enters it; a digit key picks that digit's colour and goes on
+// to the next column. The column itself paints nothing and takes no focus or click; screen
+// readers see it as a grouping named by its band.
 
 #include "colour_code.h"
 
@@ -29,6 +30,7 @@ protected:
 private:
     QList<Swatch*> shown_swatches() const;
     void go_to_neighbour(int step);
+    void pick_digit(int digit);
 
     QButtonGroup* group_;
 };

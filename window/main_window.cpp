@@ -2,9 +2,11 @@
 
 #include "colour_column.h"
 #include "control_factory.h"
+#include "copy_reading.h"
 #include "decode_bands.h"
 #include "focus_ring.h"
 #include "form_layout.h"
+#include "reading_hints.h"
 #include "swatch.h"
 #include "toolkit.h"
 
@@ -30,6 +32,7 @@ Main_Window::Main_Window(QWidget* parent) : QWidget(parent) {
     bind_controls();
     Form_Load();
     connect_handlers();
+    install_copy_reading(*this);
 }
 
 void Main_Window::build_controls() {
@@ -162,9 +165,8 @@ void Main_Window::Tabl() {
     const int count = selected_band_count();
     const QByteArray separator = QLocale::system().decimalPoint().toUtf8();
 
-    const Decoded out = Decode_Bands(
-        kind, count, Band_Sel,
-        std::string_view(separator.constData(), static_cast<std::size_t>(separator.size())));
+    const std::string_view sep(separator.constData(), static_cast<std::size_t>(separator.size()));
+    const Decoded out = Decode_Bands(kind, count, Band_Sel, sep);
     toolkit::set_text(Result, out.Result);
     toolkit::set_text(Result2, out.Result2);
     toolkit::set_text(Result3, out.Result3);
@@ -173,6 +175,7 @@ void Main_Window::Tabl() {
     }
     toolkit::set_text(Ed_Izm, out.Ed_Izm);
     toolkit::set_text(R_Full, out.R_Full);
+    show_reading_hints(R_Full, Result, kind, count, Band_Sel, sep);
 }
 
 void Main_Window::Exit_Btn_Click() {

@@ -1,8 +1,11 @@
 #include "output_box.h"
 
+#include "copy_reading.h"
 #include "fonts.h"
 
 #include <QAccessibleWidget>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
@@ -79,6 +82,14 @@ void Output_Box::show_text(const QString& text) {
 void Output_Box::resizeEvent(QResizeEvent* event) {
     QLineEdit::resizeEvent(event);
     setFont(fitted_font(nominal_font_, text(), text_room()));
+}
+
+void Output_Box::contextMenuEvent(QContextMenuEvent* event) {
+    // Qt's own menu of a line edit, with the whole reading to copy added.
+    QMenu* menu = createStandardContextMenu();
+    add_copy_all(*menu, *this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
 }
 
 namespace {

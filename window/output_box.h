@@ -20,6 +20,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // Qt's own menu, which also copies the whole reading.
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     // Cheap test that needs no text layout; false means "measure it".

@@ -410,8 +410,8 @@ TEST_F(Clicks, ARightClickDuringALeftPressLeavesTheLeftClickAsItIs) {
                                 Qt::LeftButton | Qt::RightButton, Qt::NoModifier);
         QApplication::sendEvent(window, &right_press);
         QMouseEvent right_release(QEvent::MouseButtonRelease, QPointF(at), QPointF(at),
-                                  window->mapToGlobal(QPointF(at)), Qt::RightButton,
-                                  Qt::LeftButton, Qt::NoModifier);
+                                  window->mapToGlobal(QPointF(at)), Qt::RightButton, Qt::LeftButton,
+                                  Qt::NoModifier);
         QApplication::sendEvent(window, &right_release);
         QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, at);
     }

@@ -32,12 +32,17 @@ inline QString focused() {
 }
 
 // The Tab stop that has the focus: the control, or for a swatch its colour column.
-inline QString stop() {
-    const QWidget* widget = QApplication::focusWidget();
+inline QWidget* stop_widget() {
+    QWidget* widget = QApplication::focusWidget();
     if (widget && widget->parentWidget() && widget->parentWidget()->inherits("Colour_Column")) {
-        return widget->parentWidget()->objectName();
+        return widget->parentWidget();
     }
-    return focused();
+    return widget;
+}
+
+inline QString stop() {
+    const QWidget* widget = stop_widget();
+    return widget ? widget->objectName() : QStringLiteral("(nothing)");
 }
 
 inline QWidget* column(Window_Driver& ui, int band) {
