@@ -1,12 +1,13 @@
 // Starts the toolkit with the main window and hands control to its event loop.
 
+#include "compositor_title_bars.h"
 #include "fonts.h"
 #include "main_window.h"
 #include "paint_check.h"
 #include "program_icon.h"
 #include "qt_translations.h"
 #include "startup_guard.h"
-#include "title_frame.h"
+#include "top_window.h"
 
 #include <QApplication>
 
@@ -29,8 +30,6 @@ int main(int argc, char** argv) {
     install_fonts();
     install_qt_translations_when_needed();
 
-    auto* window = new Main_Window;
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    show_main_window(window);
+    show_in_top_window(new Main_Window, title_bar_is_ours());
     return QApplication::exec();
 }
