@@ -43,7 +43,7 @@ Colour_Column* Colour_Column::of(const QWidget* swatch) {
 }
 
 Colour_Index Colour_Column::selection() const {
-    // The main window is the column's parent; on Wayland its window() is the title frame.
+    // The main window is the column's parent; its window() is the top-level window.
     const auto* main = qobject_cast<const Main_Window*>(parentWidget());
     return main ? main->band_selections()[static_cast<std::size_t>(band_ - 1)] : Colour_Index{-1};
 }

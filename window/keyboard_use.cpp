@@ -64,14 +64,10 @@ protected:
     }
 
 private:
-    // The main window is a top-level window, except on Wayland, where it sits inside the
-    // frame that draws its title bar.
+    // Anywhere on the top-level window that holds the main window, its title bar included.
     bool is_in_window(const QObject* object) const {
-        if (!object || !object->isWidgetType()) {
-            return false;
-        }
-        const auto* widget = static_cast<const QWidget*>(object);
-        return widget == &window_ || window_.isAncestorOf(widget);
+        return object && object->isWidgetType() &&
+               static_cast<const QWidget*>(object)->window() == window_.window();
     }
 
     // A key press passes the application's filters once for the focused control and once
