@@ -77,8 +77,10 @@ private:
     int frame_ = 0;
 };
 
-// Screen readers take the top-level window for what it is, a frame with the title, and
-// its title bar for a title bar; Qt would describe both as plain panes.
+// Screen readers take the top-level window for what it is, a frame with the title; Qt
+// would describe it as a plain pane. The title bar is a bar of buttons named after the
+// title: Qt passes its title bar role on to AT-SPI as a text, which a screen reader would
+// offer for reading and editing.
 QAccessibleInterface* top_window_accessible(const QString& class_name, QObject* object) {
     if (!object || !object->isWidgetType()) {
         return nullptr;
@@ -88,7 +90,7 @@ QAccessibleInterface* top_window_accessible(const QString& class_name, QObject* 
         return new QAccessibleWidget(widget, QAccessible::Window);
     }
     if (class_name == QLatin1String("Title_Bar")) {
-        return new QAccessibleWidget(widget, QAccessible::TitleBar);
+        return new QAccessibleWidget(widget, QAccessible::ToolBar);
     }
     return nullptr;
 }

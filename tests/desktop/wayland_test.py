@@ -13,7 +13,7 @@ import layout
 import session_test
 from program import band_colour_name
 from session_test import COUNT_OPTION, KIND_OPTION, Model
-from wayland_session import Wayland_Program, Wayland_Session, require_wayland
+from wayland_session import Wayland_Program, Wayland_Session, ink_columns, require_wayland
 from x_session import poll
 
 # The program's own title bar on Wayland, above the client area: the 16-pixel icon 6
@@ -40,20 +40,6 @@ PRESSES = [
     ("radio button", KIND_OPTION["C"], "Op_C", ("49", "0,1", "4,9 пФ", "10% (K)", "50v")),
     ("radio button", KIND_OPTION["G"], "Op_G", ("49", "0,1", "4,9 мкГн", "5% (J)", None)),
 ]
-
-
-def ink_columns(image, background, left, right, tolerance=48):
-    """The runs of columns between left and right (exclusive) that hold some pixel unlike
-    the background, as (first, past-the-last) pairs."""
-    runs = []
-    for x in range(left, right):
-        inked = any(sum(abs(a - b) for a, b in zip(image.pixel(x, y), background))
-                    > tolerance for y in range(image.height))
-        if inked and runs and runs[-1][1] == x:
-            runs[-1][1] = x + 1
-        elif inked:
-            runs.append([x, x + 1])
-    return [tuple(run) for run in runs]
 
 
 class Native_Wayland_Window(unittest.TestCase):
