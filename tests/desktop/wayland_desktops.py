@@ -35,10 +35,10 @@ def _kwin_command():
 
 COMPOSITORS = {
     # Its window on the X server shows the Wayland screen; no lock screen, no session.
-    "kwin": lambda socket: [*_kwin_command(), "--x11-display", os.environ["DISPLAY"],
+    "kwin": lambda display, socket: [*_kwin_command(), "--x11-display", display,
                             "--socket", socket, "--width", str(SCREEN[0]), "--height",
                             str(SCREEN[1]), "--no-lockscreen", "--no-global-shortcuts"],
-    "mutter": lambda socket: ["mutter", "--nested", "--wayland", "--no-x11",
+    "mutter": lambda display, socket: ["mutter", "--nested", "--wayland", "--no-x11",
                               "--wayland-display", socket],
 }
 TOOLS = {"kwin": ["kwin_wayland"], "mutter": ["mutter"]}
@@ -59,7 +59,7 @@ class Nested_Desktop(Desktop_Session):
         runtime = self._session_env["XDG_RUNTIME_DIR"]
         env = self.env(DISPLAY=self.display)
         with open(self.log_path(f"{self.compositor}.log"), "wb") as log:
-            self._compositor = self.popen(COMPOSITORS[self.compositor](self.SOCKET),
+            self._compositor = self.popen(COMPOSITORS[self.compositor](self.display, self.SOCKET),
                                           stdout=log, stderr=log, env=env)
         socket = os.path.join(runtime, self.SOCKET)
 

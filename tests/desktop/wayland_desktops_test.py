@@ -9,6 +9,7 @@ the program with status 0.
     wayland_desktops_test.py --compositor kwin|mutter --program PATH"""
 
 import sys
+import time
 import unittest
 
 import harness
@@ -16,7 +17,7 @@ import layout
 from program import TITLE, atspi
 from session_test import COUNT_OPTION, KIND_OPTION
 from wayland_desktops import TOOLS, KWin_Desktop, Mutter_Desktop, Nested_Program
-from wayland_session import ink_columns, require_wayland
+from wayland_session import crop, ink_columns, require_wayland
 from x_session import poll
 
 # The program's own title bar: its height, the edge round the window and the bar's colour.
@@ -75,6 +76,8 @@ class On_A_Desktop_Compositor(unittest.TestCase):
         at least 4.5:1 against it while the window is active, and two buttons at its right
         end, minimise and close, no maximise."""
         strip, _ = self.bar_strip(program, height)
+        # The rows clear of the bar's rounded corners.
+        strip = crop(strip, 0, 6, strip.width, height - 12)
         runs = ink_columns(strip, back, 24, strip.width)
         words = [run for run in runs if run[1] < strip.width - 80]
         buttons = [run for run in runs if run[0] >= strip.width - 80]
@@ -127,9 +130,13 @@ class On_KWin(On_A_Desktop_Compositor):
         buttons = self.assert_bar(program, self.BAR_HEIGHT, back)
         # A right-click on the bar opens KWin's window menu below the pointer.
         x, y = program.origin[0] + program.size[0] // 3, program.origin[1] - 20
+        # The pointer on the bar first: nothing of the form under it lights up.
+        harness.session.move_to(x, y)
         before = program.screenshot()
         harness.session.click(x, y, button=3)
         poll("the window menu", lambda: program.screenshot().rgb != before.rgb, timeout=10)
+        # KWin fades its menus in; they take the keys once they are there.
+        time.sleep(0.5)
         harness.session.keys("Escape")
         poll("the menu gone", lambda: program.screenshot().rgb == before.rgb, timeout=10)
         close = buttons[-1]
@@ -163,7 +170,7 @@ class On_Mutter(On_A_Desktop_Compositor):
         now = program.above(OWN_BAR_HEIGHT + 60)
         return now.rgb != before.rgb
 
-    def test_the_window_menu_by_mouse_and_by_alt_space_and_moving_and_closing_from_it(self):
+    def test_the_window_menu_on_the_bar_and_the_icon_moving_and_closing_from_it_by_keys(self):
         program = self.started()
         Atspi = atspi()
         session = harness.session
@@ -191,11 +198,12 @@ class On_Mutter(On_A_Desktop_Compositor):
         session.click(program.origin[0] + program.size[0] // 3, bar_y)
         poll("the focus ring gone", lambda: program.screenshot().pixel(*ring) != (0xFF, 0xFF, 0),
              timeout=10)
-        # Alt+Space and the keyboard: Down to Переместить; the next press drags the window.
-        session.move_to(*corner)
-        session.keys("alt+space")
+        # The menu from the keyboard: Down to Переместить and Return; the next press drags
+        # the window. (mutter keeps Alt+Space for GNOME's own window menu: the key does not
+        # reach the program there.)
+        session.click(program.origin[0] + program.size[0] // 3, bar_y, button=3)
         poll("the window menu", lambda: self.menu_shown(program, before), timeout=10)
-        session.keys("Down", "Return")
+        session.keys("Down", "Down", "Return")
         left, top = program.origin
         grip = (left + program.size[0] // 2, top + program.size[1] - 30)
         session.move_to(*grip)
@@ -207,9 +215,9 @@ class On_Mutter(On_A_Desktop_Compositor):
                      program.origin != (left, top) and program.origin, timeout=10)
         self.assertEqual(moved, (left + 60, top + 40))
         # Up from the top wraps round to the last item, Закрыть.
-        session.move_to(moved[0] + program.size[0] - 5, moved[1] + program.size[1] - 5)
-        session.keys("alt+space")
         before = program.above(OWN_BAR_HEIGHT + 60)
+        session.click(moved[0] + program.size[0] // 3, moved[1] - OWN_BAR_HEIGHT // 2, button=3)
+        poll("the window menu", lambda: self.menu_shown(program, before), timeout=10)
         session.keys("Up", "Return")
         self.assertEqual(program.wait_exit(), 0, program.output())
 
