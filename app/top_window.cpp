@@ -24,6 +24,7 @@ public:
         : QWidget(nullptr, window_flags(own_title_bar)), form_(form) {
         setObjectName("Top_Window");
         setAttribute(Qt::WA_DeleteOnClose);
+        // The bar and the edge in the light desktop's colours too, as the form inside.
         use_light_desktop_palette(this);
         setWindowTitle(form->windowTitle());
 
