@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <system_error>
 
 namespace number_text {
@@ -67,6 +68,41 @@ std::string format(double value, std::string_view decimal_separator) {
         out.append(digits, count(int_digits));
         out += decimal_separator;
         out.append(digits + int_digits, count(n - int_digits));
+    }
+    return out;
+}
+
+std::string format_exact(std::int64_t units, int exponent, std::string_view decimal_separator) {
+    if (units == 0) {
+        return "0";
+    }
+    // Trailing zeros of the fraction are dropped: move them into the exponent first.
+    while (exponent < 0 && units % 10 == 0) {
+        units /= 10;
+        ++exponent;
+    }
+    const bool negative = units < 0;
+    // The magnitude of the most negative value does not fit its own type.
+    std::string digits = std::to_string(units);
+    if (negative) {
+        digits.erase(0, 1);
+    }
+    std::string out = negative ? "-" : "";
+    if (exponent >= 0) {
+        out += digits;
+        out.append(static_cast<std::size_t>(exponent), '0');
+        return out;
+    }
+    const auto fraction = static_cast<std::size_t>(-exponent);
+    if (digits.size() <= fraction) {
+        out += '0';
+        out += decimal_separator;
+        out.append(fraction - digits.size(), '0');
+        out += digits;
+    } else {
+        out.append(digits, 0, digits.size() - fraction);
+        out += decimal_separator;
+        out.append(digits, digits.size() - fraction, fraction);
     }
     return out;
 }

@@ -132,11 +132,30 @@ void Colour_Column::go_to_neighbour(int step) {
     }
 }
 
+// A digit key picks the colour of that digit (0 black ... 9 white, in the multiplier column
+// the power of ten) exactly as a click on its swatch does, and goes on to the next shown
+// column, so a value is typed as it is read. A digit whose swatch is hidden does nothing.
+void Colour_Column::pick_digit(int digit) {
+    for (int row : shown_rows()) {
+        if (entries_[row].index == digit) {
+            place_cursor(row);
+            entries_[row].swatch->click();
+            go_to_neighbour(1);
+            return;
+        }
+    }
+}
+
 void Colour_Column::keyPressEvent(QKeyEvent* event) {
     const QList<int> rows = shown_rows();
     const auto at = rows.indexOf(cursor_);
     if (rows.isEmpty() || at < 0 || event->modifiers() & ~Qt::KeypadModifier) {
         QWidget::keyPressEvent(event);
+        return;
+    }
+    if (event->key() >= Qt::Key_0 && event->key() <= Qt::Key_9) {
+        pick_digit(event->key() - Qt::Key_0);
+        event->accept();
         return;
     }
     switch (event->key()) {

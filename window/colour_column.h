@@ -1,7 +1,8 @@
 #pragma once
 // One band's column of colour swatches as a single keyboard stop. Up and Down (Home, End)
 // move a cursor over the column's shown swatches, Space or Enter picks the swatch under it
-// exactly as a click does, Left and Right go to the neighbouring shown column. The column
+// exactly as a click does, a digit key picks that digit's colour and goes on to the next
+// column, Left and Right go to the neighbouring shown column. The column
 // itself paints nothing and takes no mouse input: the window looks and clicks as before.
 
 #include "colour_code.h"
@@ -49,6 +50,7 @@ private:
     void tell_assistive_technology() const;
     void follow_swatches();
     void go_to_neighbour(int step);
+    void pick_digit(int digit);
 
     int band_;
     QList<Entry> entries_;

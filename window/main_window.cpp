@@ -3,9 +3,11 @@
 #include "accessibility.h"
 #include "click_label.h"
 #include "control_factory.h"
+#include "copy_reading.h"
 #include "decode_bands.h"
 #include "form_layout.h"
 #include "keyboard_use.h"
+#include "reading_hints.h"
 #include "toolkit.h"
 
 #include <QLabel>
@@ -30,6 +32,7 @@ Main_Window::Main_Window(QWidget* parent) : QWidget(parent) {
     Form_Load();
     connect_handlers();
     install_keyboard_use(*this);
+    install_copy_reading(*this);
 }
 
 void Main_Window::build_controls() {
@@ -159,9 +162,8 @@ void Main_Window::Tabl() {
     const int count = selected_band_count();
     const QByteArray separator = QLocale::system().decimalPoint().toUtf8();
 
-    const Decoded out = Decode_Bands(
-        kind, count, Band_Sel,
-        std::string_view(separator.constData(), static_cast<std::size_t>(separator.size())));
+    const std::string_view sep(separator.constData(), static_cast<std::size_t>(separator.size()));
+    const Decoded out = Decode_Bands(kind, count, Band_Sel, sep);
     toolkit::set_text(Result, out.Result);
     toolkit::set_text(Result2, out.Result2);
     toolkit::set_text(Result3, out.Result3);
@@ -170,6 +172,7 @@ void Main_Window::Tabl() {
     }
     toolkit::set_text(Ed_Izm, out.Ed_Izm);
     toolkit::set_text(R_Full, out.R_Full);
+    show_reading_hints(R_Full, Result, kind, count, Band_Sel, sep);
 }
 
 void Main_Window::Exit_Btn_Click() {

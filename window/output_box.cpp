@@ -1,8 +1,11 @@
 #include "output_box.h"
 
+#include "copy_reading.h"
 #include "fonts.h"
 #include "qt_translations.h"
 
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
@@ -83,5 +86,9 @@ void Output_Box::resizeEvent(QResizeEvent* event) {
 
 void Output_Box::contextMenuEvent(QContextMenuEvent* event) {
     install_qt_translations_once();
-    QLineEdit::contextMenuEvent(event);
+    // Qt's own menu of a line edit, with the whole reading to copy added.
+    QMenu* menu = createStandardContextMenu();
+    add_copy_all(*menu, *this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
 }

@@ -18,7 +18,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    // Qt's menu texts in Russian are loaded the first time a menu is asked for.
+    // Qt's menu texts in Russian are loaded the first time a menu is asked for; the menu
+    // also copies the whole reading.
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:

@@ -239,6 +239,13 @@ class Scripted_Session(unittest.TestCase):
             self.assert_outputs(program, step, model, row)
             self.assert_screen(program, step, model)
             self.assert_accessible_state(program, step, model)
+        # The full-value and nominal boxes describe the range and the standard series.
+        descriptions = {"R_Full": "от 27550 до 30450 мкФ",
+                        "Result": "Ряд E24: нет; ближайшие 27000 и 30000 мкФ"}
+        for output, description in descriptions.items():
+            poll(f"the description of {output}",
+                 lambda: program.output_accessible(output).get_description() == description,
+                 timeout=10)
         self.assertIn("WM_DELETE_WINDOW", program.xprop("WM_PROTOCOLS"))
         program.close_box()
         self.assertEqual(program.wait_exit(), 0, program.output())

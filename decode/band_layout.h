@@ -1,0 +1,73 @@
+#pragma once
+// Which band plays which part in each combination of element kind and band count, and the
+// units the full value is shown in. Shared by the decoder and the exact reading.
+
+#include "decode_bands.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+// What each band does in one combination of kind and count. Band numbers are 1-based;
+// 0 means the role is not taken by a band.
+struct Band_Layout {
+    int digit_bands;                            // bands 1..digit_bands are digits
+    int mult_band;                              // band read through Mult_Tab
+    int tol_band;                               // band read through Tol_Tab, or 0
+    std::string_view fixed_tol;                 // tolerance when tol_band is 0
+    int volt_band;                              // band read through Volt_Tab, or 0
+    std::optional<std::string_view> fixed_volt; // voltage when volt_band is 0; nullopt: none
+};
+
+struct Unit_Scale {
+    std::string_view nominal_unit;
+    std::array<std::string_view, 3> suffixes; // lower, middle, upper range
+    double middle_from;
+    double upper_from;
+};
+
+// Inline: the decoder asks for them on every call.
+namespace band_layouts {
+
+inline constexpr Band_Layout resistance_3{2, 3, 0, "+-20%", 0, std::nullopt};
+inline constexpr Band_Layout resistance_4{2, 3, 4, "", 0, std::nullopt};
+inline constexpr Band_Layout resistance_5{3, 4, 5, "", 0, std::nullopt};
+inline constexpr Band_Layout inductance_3{2, 3, 0, "20% (M)", 0, std::nullopt};
+inline constexpr Band_Layout inductance_4{2, 3, 4, "", 0, std::nullopt};
+inline constexpr Band_Layout capacitance_3{2, 3, 0, "+-20%", 0, "500v"};
+inline constexpr Band_Layout capacitance_4{2, 3, 4, "", 0, "50v"};
+inline constexpr Band_Layout capacitance_5{2, 3, 4, "", 5, std::nullopt};
+
+} // namespace band_layouts
+
+// Five-band inductance does not exist and is laid out as four bands.
+inline const Band_Layout& layout_for(Elem_Kind kind, int count) {
+    using namespace band_layouts;
+    switch (kind) {
+    case Elem_Kind::resistance:
+        return count == 3 ? resistance_3 : count == 4 ? resistance_4 : resistance_5;
+    case Elem_Kind::inductance:
+        return count == 3 ? inductance_3 : inductance_4;
+    case Elem_Kind::capacitance:
+        break;
+    }
+    return count == 3 ? capacitance_3 : count == 4 ? capacitance_4 : capacitance_5;
+}
+
+inline Unit_Scale units_for(Elem_Kind kind) {
+    switch (kind) {
+    case Elem_Kind::resistance:
+        // Capital М: megaohm. A small м would read as milliohm.
+        return {"Ом", {" Ом", " кОм", " МОм"}, 1000, 1000000};
+    case Elem_Kind::inductance:
+        return {"мкГн", {" мкГн", " мГн", " Гн"}, 1000, 1000000};
+    case Elem_Kind::capacitance:
+        break;
+    }
+    // From 100000 pF on, values are shown in microfarads.
+    return {"пФ", {" пФ", " нФ", " мкФ"}, 10000, 100000};
+}
+
+// The middle range is shown in thousands, the upper one in millions.
+inline constexpr std::array<int, 3> unit_range_exponents{0, 3, 6};

@@ -1,0 +1,116 @@
+#include "reading_texts.h"
+
+#include "e_series.h"
+#include "exact_reading.h"
+#include "number_text.h"
+
+namespace {
+
+// Several readings of one tolerance colour go on lines of their own.
+constexpr std::string_view between_readings = "\n";
+
+std::string percent(int hundredths, std::string_view sep) {
+    return number_text::format_exact(hundredths, -2, sep) + " %";
+}
+
+// "± 5 %", or "+80 % −20 %" where the two sides differ. Appended piece by piece: GCC 12
+// warns falsely (-Wrestrict) on a literal added to a temporary string in optimised builds.
+std::string tolerance_text(Tolerance tolerance, std::string_view sep) {
+    std::string out;
+    if (tolerance.minus == tolerance.plus) {
+        out += "± ";
+        out += percent(tolerance.plus, sep);
+        return out;
+    }
+    out += "+";
+    out += percent(tolerance.plus, sep);
+    out += " −";
+    out += percent(tolerance.minus, sep);
+    return out;
+}
+
+std::string in_unit(std::int64_t value, const Shown_Unit& unit, std::string_view sep) {
+    return number_text::format_exact(value, value_exponent - unit.exponent, sep);
+}
+
+std::string range_text(const Exact_Reading& reading, Tolerance tolerance, const Shown_Unit& unit,
+                       std::string_view sep) {
+    const Value_Range range = range_of(reading.nominal, tolerance);
+    return "от " + in_unit(range.low, unit, sep) + " до " + in_unit(range.high, unit, sep) +
+           std::string(unit.suffix);
+}
+
+std::string series_text(const Exact_Reading& reading, Tolerance tolerance, const Shown_Unit& unit,
+                        std::string_view sep) {
+    const E_Series series = series_for(tolerance.width());
+    std::string out = "Ряд " + std::string(decade_of(series).name) + ": ";
+    const std::optional<Series_Fit> fit = fit_in(series, reading.nominal);
+    if (!fit) {
+        return out + "нет";
+    }
+    if (fit->standard) {
+        return out + "стандартное значение";
+    }
+    return out + "нет; ближайшие " + in_unit(fit->below, unit, sep) + " и " +
+           in_unit(fit->above, unit, sep) + std::string(unit.suffix);
+}
+
+using Text_Of = std::string (*)(const Exact_Reading&, Tolerance, const Shown_Unit&,
+                                std::string_view);
+
+// One text per tolerance reading; with two, each names its tolerance.
+std::string per_reading(Elem_Kind kind, int count, const std::array<std::int16_t, 5>& selection,
+                        std::string_view sep, Text_Of text_of, std::string_view without) {
+    const std::optional<Exact_Reading> reading = exact_reading(kind, count, selection);
+    if (!reading) {
+        return {};
+    }
+    if (reading->tolerances.empty()) {
+        return std::string(without);
+    }
+    const Shown_Unit unit = shown_unit(kind, reading->nominal);
+    if (reading->tolerances.size() == 1) {
+        return text_of(*reading, reading->tolerances.front(), unit, sep);
+    }
+    std::string out;
+    for (const Tolerance& tolerance : reading->tolerances) {
+        if (!out.empty()) {
+            out += between_readings;
+        }
+        out += text_of(*reading, tolerance, unit, sep) + " при " + tolerance_text(tolerance, sep);
+    }
+    return out;
+}
+
+} // namespace
+
+std::string range_hint(Elem_Kind kind, int Band_Count, const std::array<std::int16_t, 5>& Band_Sel,
+                       std::string_view decimal_separator) {
+    return per_reading(kind, Band_Count, Band_Sel, decimal_separator, range_text,
+                       "Допуск не указан");
+}
+
+std::string series_hint(Elem_Kind kind, int Band_Count, const std::array<std::int16_t, 5>& Band_Sel,
+                        std::string_view decimal_separator) {
+    return per_reading(kind, Band_Count, Band_Sel, decimal_separator, series_text,
+                       "Ряд не определён: допуск не указан");
+}
+
+std::string reading_line(std::string_view full_value, std::string_view tolerance,
+                         std::optional<std::string_view> voltage,
+                         std::string_view decimal_separator) {
+    std::string line(full_value);
+    if (const auto readings = tolerances_of_text(tolerance); readings && !readings->empty()) {
+        std::string_view joint = " ";
+        for (const Tolerance& reading : *readings) {
+            line += std::string(joint) + tolerance_text(reading, decimal_separator);
+            joint = " или ";
+        }
+    }
+    // A voltage band of black gives no voltage.
+    if (voltage && !voltage->empty() && *voltage != "-") {
+        line += ", ";
+        line += *voltage;
+    }
+    return line;
+}

@@ -1,0 +1,178 @@
+// Ctrl+C copies the whole reading as one line while no text is selected, a selection as
+// before; «Копировать всё» in a box's context menu copies the whole reading always.
+
+#include "keyboard_driving.h"
+#include "locale_texts.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using locale_texts::in_locale;
+
+constexpr char untouched[] = "(untouched)";
+
+class Copy_Reading : public ::testing::Test {
+protected:
+    void SetUp() override {
+        keys::activate(ui);
+        QApplication::clipboard()->setText(QLatin1String(untouched));
+    }
+
+    QString copied_by_ctrl_c() {
+        QApplication::clipboard()->setText(QLatin1String(untouched));
+        keys::press(ui, Qt::Key_C, Qt::ControlModifier);
+        return QApplication::clipboard()->text();
+    }
+
+    void focus_box(const char* name) {
+        ui.control(name)->setFocus(Qt::MouseFocusReason);
+        ASSERT_EQ(keys::focused(), name);
+    }
+
+    Window_Driver ui;
+};
+
+struct Line_Case {
+    const char* what;
+    QStringList clicks;
+    const char* line; // with a decimal comma
+};
+
+// clang-format off
+const Line_Case line_cases[] = {
+    {"start", {}, "999000 МОм +80 % −20 %"},
+    {"4,7 kΩ ± 5 %", {"L4_En", "L1_4", "L2_7", "L3_2", "L4_10"}, "4,7 кОм ± 5 %"},
+    {"three bands", {"L3_En", "L1_4", "L2_7", "L3_2"}, "4,7 кОм ± 20 %"},
+    {"gray", {"L4_En", "L4_8"}, "99000 МОм ± 30 % или ± 0,1 %"},
+    {"no tolerance", {"L4_En", "L4_3"}, "99000 МОм"},
+    {"capacitance, five bands, voltage band", {"Op_C", "L1_4", "L2_7", "L3_3", "L4_10", "L5_1"},
+     "47 нФ ± 5 %, 10v"},
+    {"capacitance, four bands", {"Op_C", "L4_En", "L1_2", "L2_2", "L3_11", "L4_5"},
+     "0,22 пФ ± 0,5 %, 50v"},
+    {"capacitance, black voltage band", {"Op_C", "L5_0"}, "99000 мкФ +80 % −20 %"},
+    {"inductance: the voltage box is hidden", {"Op_C", "Op_G", "L1_1", "L2_0", "L3_0"},
+     "10 мкГн ± 5 %"},
+};
+// clang-format on
+
+TEST_F(Copy_Reading, CtrlCWithNothingSelectedCopiesTheWholeReadingFromAnywhere) {
+    for (const Line_Case& c : line_cases) {
+        for (const QString& name : c.clicks) {
+            ui.click(name);
+        }
+        const QString line = in_locale(QString::fromUtf8(c.line));
+        // The mouse leaves the focus on the last option it clicked, or where it was.
+        EXPECT_EQ(copied_by_ctrl_c(), line)
+            << c.what << ", focus on " << keys::focused().toStdString();
+        focus_box("R_Full");
+        EXPECT_EQ(copied_by_ctrl_c(), line) << c.what << " in the full-value box";
+        focus_box("Result3");
+        EXPECT_EQ(copied_by_ctrl_c(), line) << c.what << " in the tolerance box";
+        // Back to the start for the next case.
+        ui.click("Op_R");
+        ui.click("L5_En");
+        for (int band = 1; band <= 5; ++band) {
+            ui.click_swatch(band, 9);
+        }
+    }
+}
+
+TEST_F(Copy_Reading, CtrlCInAColumnAndOnExitCopiesTheWholeReading) {
+    const QString line = in_locale(QStringLiteral("999000 МОм +80 % −20 %"));
+    keys::press(ui, Qt::Key_Tab);
+    keys::press(ui, Qt::Key_Tab);
+    ASSERT_EQ(keys::focused(), "Column1");
+    EXPECT_EQ(copied_by_ctrl_c(), line);
+    ui.control("Exit_Btn")->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(copied_by_ctrl_c(), line);
+    EXPECT_TRUE(ui.window().isVisible()) << "Ctrl+C is not Exit";
+}
+
+TEST_F(Copy_Reading, CtrlCWithASelectionCopiesTheSelectionAsBefore) {
+    ui.click("L4_En");
+    focus_box("R_Full");
+    auto* full = ui.get<QLineEdit>("R_Full");
+    full->setSelection(0, 5);
+    ASSERT_EQ(full->selectedText(), "99000");
+    EXPECT_EQ(copied_by_ctrl_c(), "99000");
+    auto* tolerance = ui.get<QLineEdit>("Result3");
+    focus_box("Result3");
+    tolerance->selectAll();
+    EXPECT_EQ(copied_by_ctrl_c(), tolerance->text());
+    // With the selection gone, the whole reading again.
+    tolerance->deselect();
+    EXPECT_EQ(copied_by_ctrl_c(), in_locale(QStringLiteral("99000 МОм +80 % −20 %")));
+}
+
+// Opens the box's context menu as the keyboard's menu key does and returns it.
+QMenu* open_context_menu(QWidget* box) {
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, box->rect().center(),
+                            box->mapToGlobal(box->rect().center()));
+    QApplication::sendEvent(box, &event);
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+QAction* copy_all_in(QMenu* menu) {
+    for (QAction* action : menu->actions()) {
+        if (action->text() == QStringLiteral("Копировать всё")) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
+TEST_F(Copy_Reading, EveryBoxsContextMenuCopiesTheWholeReadingWithOrWithoutASelection) {
+    ui.click("Op_C");
+    const QString line = in_locale(QStringLiteral("99000 мкФ +80 % −20 %, 90v"));
+    for (const char* name : {"Result", "Ed_Izm", "Result2", "R_Full", "Result3", "Result4"}) {
+        auto* box = ui.get<QLineEdit>(name);
+        for (bool with_selection : {false, true}) {
+            if (with_selection) {
+                box->selectAll();
+            } else {
+                box->deselect();
+            }
+            QMenu* menu = open_context_menu(box);
+            ASSERT_NE(menu, nullptr) << name;
+            EXPECT_GT(menu->actions().size(), 2) << "Qt's own entries stay";
+            QAction* copy_all = copy_all_in(menu);
+            ASSERT_NE(copy_all, nullptr) << name;
+            EXPECT_TRUE(copy_all->isEnabled());
+            QApplication::clipboard()->setText(QLatin1String(untouched));
+            copy_all->trigger();
+            EXPECT_EQ(QApplication::clipboard()->text(), line) << name;
+            menu->close();
+            QCoreApplication::processEvents();
+        }
+    }
+}
+
+// On Wayland the window sits inside the frame that draws its title bar.
+TEST(Copy_Reading_In_A_Frame, CtrlCCopiesTheWholeReadingThereToo) {
+    QWidget frame(nullptr, Qt::Window | Qt::FramelessWindowHint);
+    auto* window = new Main_Window;
+    window->setParent(&frame);
+    window->move(0, 30);
+    frame.resize(window->width(), window->height() + 30);
+    frame.show();
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    for (const char* focus : {"Op_R", "R_Full"}) {
+        window->control(focus)->setFocus(Qt::OtherFocusReason);
+        QApplication::clipboard()->setText(QLatin1String(untouched));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QApplication::clipboard()->text(),
+                  in_locale(QStringLiteral("999000 МОм +80 % −20 %")))
+            << focus;
+    }
+}
+
+} // namespace

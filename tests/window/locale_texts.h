@@ -1,0 +1,24 @@
+#pragma once
+// Expected texts in the locale the test runs in: written with a decimal comma, they take
+// the separator the locale in LC_ALL uses, known here without asking Qt.
+
+#include <QByteArray>
+#include <QRegularExpression>
+#include <QString>
+
+namespace locale_texts {
+
+inline QString separator() {
+    const QByteArray locale = qgetenv("LC_ALL");
+    return locale.startsWith("ru") || locale.startsWith("de") ? QStringLiteral(",")
+                                                              : QStringLiteral(".");
+}
+
+// Only a comma between two digits is a decimal separator.
+inline QString in_locale(const QString& with_comma) {
+    static const QRegularExpression decimal_comma(QStringLiteral("(\\d),(\\d)"));
+    QString out = with_comma;
+    return out.replace(decimal_comma, QStringLiteral("\\1") + separator() + QStringLiteral("\\2"));
+}
+
+} // namespace locale_texts

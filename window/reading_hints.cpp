@@ -1,0 +1,28 @@
+#include "reading_hints.h"
+
+#include "reading_texts.h"
+
+#include <QLineEdit>
+#include <string>
+
+namespace {
+
+void set_hint(QLineEdit* box, const std::string& text) {
+    const QString hint = QString::fromStdString(text);
+    // Each change reaches screen readers as an event; most clicks keep the texts.
+    if (box->toolTip() != hint) {
+        box->setToolTip(hint);
+    }
+    if (box->accessibleDescription() != hint) {
+        box->setAccessibleDescription(hint);
+    }
+}
+
+} // namespace
+
+void show_reading_hints(QLineEdit* full_value_box, QLineEdit* nominal_box, Elem_Kind kind,
+                        int Band_Count, const std::array<Colour_Index, 5>& Band_Sel,
+                        std::string_view decimal_separator) {
+    set_hint(full_value_box, range_hint(kind, Band_Count, Band_Sel, decimal_separator));
+    set_hint(nominal_box, series_hint(kind, Band_Count, Band_Sel, decimal_separator));
+}
