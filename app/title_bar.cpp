@@ -43,12 +43,13 @@ Title_Bar::Title_Bar(QWidget* window) : QWidget(window), window_(window) {
     window_->installEventFilter(this);
 }
 
-QToolButton* Title_Bar::add_button(const char* object_name, const QString& name, int picture) {
+QToolButton* Title_Bar::add_button(const char* object_name, const QString& name,
+                                   QStyle::StandardPixmap picture) {
     auto* button = new QToolButton(this);
     button->setObjectName(object_name);
     button->setAccessibleName(name);
     button->setToolTip(name);
-    button->setIcon(style()->standardIcon(static_cast<QStyle::StandardPixmap>(picture)));
+    button->setIcon(style()->standardIcon(picture));
     button->setAutoRaise(true);
     // The keyboard stays with the window's own controls; Alt+Space reaches the same actions.
     button->setFocusPolicy(Qt::NoFocus);

@@ -2,6 +2,7 @@
 // The title bar the program draws for its window where the desktop draws none: the icon,
 // the title, a minimise and a close button, no maximise button, and the window menu.
 
+#include <QStyle>
 #include <QWidget>
 
 class QMenu;
@@ -25,7 +26,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QToolButton* add_button(const char* object_name, const QString& name, int picture);
+    QToolButton* add_button(const char* object_name, const QString& name,
+                            QStyle::StandardPixmap picture);
     void minimise();
     // The next left press anywhere on the window starts moving it: Wayland moves a window
     // only from a pointer press the compositor has seen.

@@ -57,11 +57,10 @@ protected:
         return QWidget::eventFilter(watched, event);
     }
 
+    // The bar and the form cover all but the edge.
     void paintEvent(QPaintEvent*) override {
         if (frame_ > 0) {
-            QPainter painter(this);
-            painter.setPen(QColor::fromRgb(edge_colour));
-            painter.drawRect(rect().adjusted(0, 0, -1, -1));
+            QPainter(this).fillRect(rect(), QColor::fromRgb(edge_colour));
         }
     }
 
