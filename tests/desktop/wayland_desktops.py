@@ -41,7 +41,7 @@ COMPOSITORS = {
     "mutter": lambda display, socket: ["mutter", "--nested", "--wayland", "--no-x11",
                               "--wayland-display", socket],
 }
-TOOLS = {"kwin": ["kwin_wayland"], "mutter": ["mutter"]}
+TOOLS = {"kwin": ["kwin_wayland"], "mutter": ["mutter", "weston-simple-shm"]}
 
 
 class Nested_Desktop(Desktop_Session):

@@ -221,6 +221,31 @@ class On_Mutter(On_A_Desktop_Compositor):
         session.keys("Up", "Return")
         self.assertEqual(program.wait_exit(), 0, program.output())
 
+    def title_colour(self, program):
+        strip = program.above(OWN_BAR_HEIGHT)
+        middle = strip.width // 2
+        ink = [strip.pixel(x, y) for x in range(middle - 20, middle + 20)
+               for y in range(strip.height)]
+        return min(ink, key=luminance)
+
+    def test_the_title_dims_while_another_window_is_active(self):
+        program = self.started()
+        self.assertEqual(self.title_colour(program), (0, 0, 0))
+        # A small window of another program, which mutter places at the top left and
+        # activates, clear of the title.
+        with open(harness.session.log_path("other.log"), "wb") as log:
+            other = harness.session.popen(["weston-simple-shm"], stdout=log, stderr=log)
+        try:
+            dimmed = poll("the title dimmed", lambda: (lambda colour: colour != (0, 0, 0) and
+                          colour)(self.title_colour(program)), timeout=10)
+            self.assertLess(contrast(dimmed, OWN_BAR_BACK), 4.5, f"title {dimmed} inactive")
+            self.assertGreater(contrast(dimmed, OWN_BAR_BACK), 3, f"title {dimmed} inactive")
+        finally:
+            other.terminate()
+            other.wait(5)
+        poll("the title black again", lambda: self.title_colour(program) == (0, 0, 0),
+             timeout=10)
+
     def test_the_close_button_ends_it(self):
         program = self.started()
         buttons = self.assert_bar(program, OWN_BAR_HEIGHT, OWN_BAR_BACK)
