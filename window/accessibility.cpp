@@ -22,7 +22,8 @@ class Window_Accessible : public QAccessibleWidget {
 public:
     explicit Window_Accessible(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
 
-    // Inside the frame that draws its title bar on Wayland, the frame is the window.
+    // In the program the form is a pane of its top-level window; only shown alone (the
+    // in-process tests) is it the window itself.
     QAccessible::Role role() const override {
         return widget()->isWindow() ? QAccessible::Window : QAccessible::Pane;
     }
