@@ -11,8 +11,8 @@ struct Role_Colours {
     QRgb disabled; // disabled controls
 };
 
-// Qt 6.4's palette of a desktop without a colour scheme of its own (a bare X server, weston),
-// which the Fusion style takes from a light desktop too; alpha in the top byte.
+// The palette Qt 6.4 gives a desktop without a colour scheme of its own (a bare X server,
+// weston): the light one of the Fusion style the window is drawn in. Alpha in the top byte.
 constexpr Role_Colours light_desktop[] = {
     {QPalette::WindowText, 0xFF000000, 0xFFBEBEBE},
     {QPalette::Button, 0xFFEFEFEF, 0xFFEFEFEF},
