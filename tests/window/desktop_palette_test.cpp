@@ -1,8 +1,9 @@
 // The window looks the same under any desktop palette: its system colours are those of a
-// light desktop. A dark or high-contrast palette set on the application, as a desktop's
-// platform theme sets it, changes no pixel of the window, whether it is made before or
-// after the change.
+// light desktop, which are the colours of a desktop without a colour scheme. A dark or
+// high-contrast palette set on the application, as a desktop's platform theme sets it, changes no
+// pixel of the window, whether it is made before or after the change.
 
+#include "fixed_palette.h"
 #include "main_window.h"
 
 #include <QApplication>
@@ -44,6 +45,23 @@ QImage picture(Main_Window& window) {
     box->setFocus(Qt::TabFocusReason);
     box->selectAll();
     return window.grab().toImage();
+}
+
+// On a desktop without a colour scheme of its own (Qt's offscreen platform here, a bare X
+// server or weston for a user) the fixed colours are the desktop's: nothing changes there.
+TEST(Light_Desktop_Palette, IsThePaletteOfADesktopWithoutAColourSchemeInEveryRoleAndGroup) {
+    const QPalette desktop = QApplication::palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto r = static_cast<QPalette::ColorRole>(role);
+            if (r == QPalette::NoRole) {
+                continue;
+            }
+            EXPECT_EQ(light_desktop_palette().color(group, r).rgba(),
+                      desktop.color(group, r).rgba())
+                << "group " << group << ", role " << role;
+        }
+    }
 }
 
 struct Scheme {
