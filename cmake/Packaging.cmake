@@ -1,25 +1,54 @@
 # Desktop integration and the .deb package: the menu entry, the icon in the hicolor theme
 # and the AppStream description go next to the program, under the freedesktop names of
 # the application id; the manual page, the copyright and the changelog where Debian keeps
-# them.
+# them. debian/ holds the changelog, the copyright and the package fields once, for the
+# Debian source package and for CPack's .deb alike.
+include(${CMAKE_CURRENT_LIST_DIR}/DebianMetadata.cmake)
+
 set(COLOUR_BANDS_APP_ID org.colourbands.ColourBands)
-# A placeholder address under a reserved domain: whoever publishes the package sets theirs.
-set(COLOUR_BANDS_PACKAGE_MAINTAINER "Colour Bands developers <colour-bands@colourbands.invalid>"
-    CACHE STRING "Maintainer field of the .deb package and its changelog")
 set(packaging_dir ${PROJECT_SOURCE_DIR}/packaging)
 set(packaging_out ${PROJECT_BINARY_DIR}/packaging)
+set(debian_dir ${PROJECT_SOURCE_DIR}/debian)
 
-# The theme icons are the program's own XPM icons, written as PNG at build time.
+# debhelper installs debian/copyright and debian/changelog itself.
+option(COLOUR_BANDS_INSTALL_DOC_FILES "Install the copyright and the changelog in share/doc" ON)
+
+# A new changelog entry or package field configures again.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${debian_dir}/changelog
+                                                               ${debian_dir}/control)
+debian_read_changelog(changelog ${debian_dir}/changelog)
+list(GET changelog_VERSIONS 0 changelog_version)
+list(GET changelog_DATES 0 COLOUR_BANDS_RELEASE_DATE)
+if(NOT changelog_version STREQUAL PROJECT_VERSION)
+  message(FATAL_ERROR "The newest entry of debian/changelog is version ${changelog_version}, "
+                      "the project is version ${PROJECT_VERSION}: give both the same number")
+endif()
+debian_month_and_year(COLOUR_BANDS_RELEASE_MONTH ${COLOUR_BANDS_RELEASE_DATE})
+
+# The theme icons are the program's own XPM icons, written as PNG at build time; the sizes
+# software centres want (64 px at least) are the 32 px picture with each pixel made a
+# square block, so the picture stays the same.
+#   theme size | XPM picture | scale
+set(theme_icons
+    "16  | 16 | 1"
+    "32  | 32 | 1"
+    "64  | 32 | 2"
+    "128 | 32 | 4"
+    "256 | 32 | 8")
 add_executable(xpm_to_png ${packaging_dir}/xpm_to_png.cpp)
 target_link_libraries(xpm_to_png PRIVATE Qt6::Gui)
 set(icon_pngs)
-foreach(size IN ITEMS 16 32)
+foreach(row IN LISTS theme_icons)
+  string(REGEX MATCH "^([0-9]+) *\\| *([0-9]+) *\\| *([0-9]+)$" _ "${row}")
+  set(size ${CMAKE_MATCH_1})
+  set(picture ${CMAKE_MATCH_2})
+  set(scale ${CMAKE_MATCH_3})
   set(png ${packaging_out}/icons/${size}x${size}/${COLOUR_BANDS_APP_ID}.png)
-  set(xpm ${PROJECT_SOURCE_DIR}/app/icon/icon-${size}.xpm)
+  set(xpm ${PROJECT_SOURCE_DIR}/app/icon/icon-${picture}.xpm)
   add_custom_command(
     OUTPUT ${png}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${packaging_out}/icons/${size}x${size}
-    COMMAND xpm_to_png ${xpm} ${png} ${size}
+    COMMAND xpm_to_png ${xpm} ${png} ${picture} ${scale}
     DEPENDS xpm_to_png ${xpm}
     COMMENT "Icon ${size}x${size} for the desktop"
     VERBATIM)
@@ -28,6 +57,25 @@ foreach(size IN ITEMS 16 32)
 endforeach()
 add_custom_target(desktop_icons ALL DEPENDS ${icon_pngs})
 
+# The AppStream releases are the changelog's entries, each with its items as the notes.
+set(COLOUR_BANDS_METAINFO_RELEASES)
+foreach(version date IN ZIP_LISTS changelog_VERSIONS changelog_DATES)
+  string(APPEND COLOUR_BANDS_METAINFO_RELEASES
+         "    <release version=\"${version}\" date=\"${date}\">\n")
+  if(changelog_ITEMS_${version})
+    string(APPEND COLOUR_BANDS_METAINFO_RELEASES "      <description>\n        <ul>\n")
+    foreach(item IN LISTS changelog_ITEMS_${version})
+      debian_unescape(item "${item}")
+      string(REPLACE "&" "&amp;" item "${item}")
+      string(REPLACE "<" "&lt;" item "${item}")
+      string(REPLACE ">" "&gt;" item "${item}")
+      string(APPEND COLOUR_BANDS_METAINFO_RELEASES "          <li>${item}</li>\n")
+    endforeach()
+    string(APPEND COLOUR_BANDS_METAINFO_RELEASES "        </ul>\n      </description>\n")
+  endif()
+  string(APPEND COLOUR_BANDS_METAINFO_RELEASES "    </release>\n")
+endforeach()
+string(STRIP "${COLOUR_BANDS_METAINFO_RELEASES}" COLOUR_BANDS_METAINFO_RELEASES)
 configure_file(${packaging_dir}/${COLOUR_BANDS_APP_ID}.metainfo.xml.in
                ${packaging_out}/${COLOUR_BANDS_APP_ID}.metainfo.xml @ONLY)
 install(FILES ${packaging_dir}/${COLOUR_BANDS_APP_ID}.desktop
@@ -37,10 +85,9 @@ install(FILES ${packaging_out}/${COLOUR_BANDS_APP_ID}.metainfo.xml
 
 # The manual page, the copyright and the changelog, compressed as Debian wants them:
 # gzip -9 without a time stamp, so the same sources give the same bytes.
-configure_file(${packaging_dir}/changelog.in ${packaging_out}/changelog @ONLY)
 configure_file(${packaging_dir}/colour-bands.1.in ${packaging_out}/colour-bands.1 @ONLY)
 set(gzipped)
-foreach(source IN ITEMS ${packaging_out}/colour-bands.1 ${packaging_out}/changelog)
+foreach(source IN ITEMS ${packaging_out}/colour-bands.1 ${debian_dir}/changelog)
   get_filename_component(name ${source} NAME)
   add_custom_command(
     OUTPUT ${packaging_out}/${name}.gz
@@ -53,31 +100,37 @@ endforeach()
 add_custom_target(package_documents ALL DEPENDS ${gzipped})
 set(doc_dir ${CMAKE_INSTALL_DATAROOTDIR}/doc/colour-bands)
 install(FILES ${packaging_out}/colour-bands.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES ${packaging_dir}/copyright ${packaging_out}/changelog.gz DESTINATION ${doc_dir})
+if(COLOUR_BANDS_INSTALL_DOC_FILES)
+  install(FILES ${debian_dir}/copyright ${packaging_out}/changelog.gz DESTINATION ${doc_dir})
+endif()
 
-# cpack -G DEB in the build tree makes colour-bands_<version>_<arch>.deb.
-set(CPACK_GENERATOR DEB)
-set(CPACK_PACKAGE_NAME colour-bands)
+# cpack -G DEB in the build tree makes colour-bands_<version>_<arch>.deb, with the fields
+# of debian/control.
+set(control ${debian_dir}/control)
+debian_control_field(CPACK_PACKAGE_NAME ${control} 1 Package)
+debian_control_field(CPACK_PACKAGE_CONTACT ${control} 0 Maintainer)
+debian_control_field(CPACK_DEBIAN_PACKAGE_SECTION ${control} 0 Section)
+debian_control_field(description ${control} 1 Description)
+# The synopsis, then the long description, whose lines of a lone "." are empty lines.
+string(FIND "${description}" "\n" synopsis_end)
+string(SUBSTRING "${description}" 0 ${synopsis_end} CPACK_PACKAGE_DESCRIPTION_SUMMARY)
+math(EXPR long_start "${synopsis_end} + 1")
+string(SUBSTRING "${description}" ${long_start} -1 long_description)
+set(CPACK_PACKAGE_DESCRIPTION "\n${long_description}\n")
+foreach(pass IN ITEMS 1 2) # two, for two such lines in a row
+  string(REGEX REPLACE "\n\\.\n" "\n\n" CPACK_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
+endforeach()
+string(STRIP "${CPACK_PACKAGE_DESCRIPTION}" CPACK_PACKAGE_DESCRIPTION)
+# Library dependencies are read off the program by dpkg-shlibdeps, as debhelper does.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+debian_control_relations(CPACK_DEBIAN_PACKAGE_DEPENDS ${control} 1 Depends)
+debian_control_relations(CPACK_DEBIAN_PACKAGE_RECOMMENDS ${control} 1 Recommends)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Colour Bands developers")
-set(CPACK_PACKAGE_CONTACT ${COLOUR_BANDS_PACKAGE_MAINTAINER})
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
-# Lines of the long description stay within 80 columns.
-string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
-  "Choose resistor, capacitor or inductor and the number of bands, click one"
-  "colour for each band, and read the nominal, the multiplier, the full value,"
-  "the tolerance and, for capacitors, the rated voltage. The window is in"
-  "Russian; numbers follow the decimal separator of the locale.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
-# Library dependencies are read off the program by dpkg-shlibdeps; the fonts are the ones
-# the window's Cyrillic captions are drawn with, and Qt's Wayland plugin lets the program
-# run natively on a Wayland desktop (without it Qt falls back to X through Xwayland); Qt's
-# translations give its own texts (the output boxes' context menu) in Russian.
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-    "fonts-liberation2 | fonts-dejavu-core, qt6-wayland, qt6-translations-l10n")
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/CPackSourceDate.cmake)
+set(CPACK_COLOUR_BANDS_SOURCE_DIR ${PROJECT_SOURCE_DIR})
+set(CPACK_COLOUR_BANDS_CHANGELOG_EPOCH ${changelog_EPOCH})
 include(CPack)

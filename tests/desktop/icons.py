@@ -34,3 +34,9 @@ def from_png(png):
                           check=True).stdout
     return [_normal(rgba[i + 3] << 24 | rgba[i] << 16 | rgba[i + 1] << 8 | rgba[i + 2])
             for i in range(0, len(rgba), 4)]
+
+
+def blown_up(pixels, size, scale):
+    """A size x size picture with each pixel made a scale x scale block."""
+    return [pixels[(y // scale) * size + x // scale]
+            for y in range(size * scale) for x in range(size * scale)]

@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """`cmake --install` lays the program out as the freedesktop conventions want: the program
 in bin/, a valid menu entry and AppStream description under the application id, the
-window's own icon in the hicolor theme, and a manual page that formats without a warning;
-the installed program runs."""
+window's own icon in the hicolor theme (the larger sizes the same picture, pixel blocks for
+pixels), a manual page that formats without a warning, and the copyright and changelog of
+debian/; the installed program runs."""
 
 import configparser
 import gzip
@@ -20,8 +21,7 @@ APP_ID = "org.colourbands.ColourBands"
 INSTALLED = [
     "bin/colour-bands",
     f"share/applications/{APP_ID}.desktop",
-    f"share/icons/hicolor/16x16/apps/{APP_ID}.png",
-    f"share/icons/hicolor/32x32/apps/{APP_ID}.png",
+    *(f"share/icons/hicolor/{size}x{size}/apps/{APP_ID}.png" for size in (16, 32, 64, 128, 256)),
     f"share/metainfo/{APP_ID}.metainfo.xml",
     "share/man/man1/colour-bands.1.gz",
     "share/doc/colour-bands/copyright",
@@ -32,6 +32,21 @@ INSTALLED = [
 def project_version(build_dir):
     with open(os.path.join(build_dir, "CMakeCache.txt")) as cache:
         return re.search(r"^CMAKE_PROJECT_VERSION:STATIC=(.*)$", cache.read(), re.M).group(1)
+
+
+def changelog_entries(source_dir):
+    """debian/changelog as (version, ISO date, [items]), newest first: each item's lines
+    joined with single spaces."""
+    with open(os.path.join(source_dir, "debian/changelog"), encoding="utf-8") as changelog:
+        text = changelog.read()
+    months = "Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec".split()
+    entries = []
+    for match in re.finditer(r"^\S+ \((\S+)\) .*?\n(.*?)\n -- .*?>  \w+, (\d+) (\w+) (\d+) ",
+                             text, re.M | re.S):
+        version, body, day, month, year = match.groups()
+        items = [" ".join(item.split()) for item in re.split(r"^  \* ", body, flags=re.M)[1:]]
+        entries.append((version, f"{year}-{months.index(month) + 1:02}-{int(day):02}", items))
+    return entries
 
 
 def read_desktop_file(path):
@@ -70,7 +85,8 @@ class Install(unittest.TestCase):
         self.assertTrue(entry["Comment[ru]"])
         self.assertEqual(entry["Exec"], "colour-bands")
         self.assertEqual(entry["Icon"], APP_ID)
-        self.assertIn("Electronics", entry["Categories"].split(";"))
+        # Where the menus of the field's other programs put them.
+        self.assertEqual(entry["Categories"], "Science;Electronics;")
         self.assertEqual(entry["Terminal"], "false")
 
     def test_the_metainfo_is_valid_and_describes_this_version_of_the_program(self):
@@ -87,8 +103,15 @@ class Install(unittest.TestCase):
         self.assertEqual([n.text for n in root.findall("name") if n.get(lang) == "ru"],
                          ["Цветовая маркировка"])
         self.assertEqual(root.findtext("provides/binary"), "colour-bands")
-        self.assertEqual(root.find("releases/release").get("version"),
-                         project_version(harness.args.build_dir))
+        self.assertEqual([c.text for c in root.findall("categories/category")],
+                         ["Science", "Electronics"])
+        # The releases are the changelog's entries, the items their notes; the newest is
+        # this version.
+        releases = [(release.get("version"), release.get("date"),
+                     [" ".join(li.text.split()) for li in release.findall("description/ul/li")])
+                    for release in root.findall("releases/release")]
+        self.assertEqual(releases, changelog_entries(harness.args.source_dir))
+        self.assertEqual(releases[0][0], project_version(harness.args.build_dir))
         self.assertEqual([c.text for c in root.findall("supports/control")],
                          ["pointing", "keyboard"])
         self.assertTrue(root.findtext("developer_name"))
@@ -117,16 +140,30 @@ class Install(unittest.TestCase):
                       "QT_QPA_PLATFORM", "8-bit"):
             self.assertIn(words, text)
 
+    def test_the_copyright_and_the_changelog_are_those_of_the_debian_folder(self):
+        debian = os.path.join(harness.args.source_dir, "debian")
+        with open(os.path.join(debian, "copyright"), "rb") as source, \
+             open(self.path("share/doc/colour-bands/copyright"), "rb") as installed:
+            self.assertEqual(installed.read(), source.read())
+        with open(os.path.join(debian, "changelog"), "rb") as source, \
+             gzip.open(self.path("share/doc/colour-bands/changelog.gz"), "rb") as installed:
+            self.assertEqual(installed.read(), source.read())
+
     def test_the_theme_icons_are_the_pictures_the_installed_program_gives_its_window(self):
         program = Running_Program(harness.session, self.path("bin/colour-bands"))
         window_icons = icons.from_window(program)
         program.click("Exit_Btn")
         self.assertEqual(program.wait_exit(), 0, program.output())
-        for size in (16, 32):
+        # The theme size, and the window's picture it shows with each pixel made a block
+        # of scale x scale.
+        for size, picture, scale in ((16, 16, 1), (32, 32, 1), (64, 32, 2), (128, 32, 4),
+                                     (256, 32, 8)):
             png = self.path(f"share/icons/hicolor/{size}x{size}/apps/{APP_ID}.png")
             self.assertEqual(icons.size_of(png), (size, size))
-            self.assertIn((size, size), window_icons)
-            self.assertEqual(icons.from_png(png), window_icons[(size, size)], f"{size} px")
+            self.assertIn((picture, picture), window_icons)
+            self.assertEqual(icons.from_png(png),
+                             icons.blown_up(window_icons[(picture, picture)], picture, scale),
+                             f"{size} px")
 
 
 if __name__ == "__main__":
