@@ -1,13 +1,14 @@
 // Starts the toolkit with the main window and hands control to its event loop.
 
 #include "accessibility.h"
+#include "compositor_title_bars.h"
 #include "fonts.h"
 #include "main_window.h"
 #include "paint_check.h"
 #include "program_icon.h"
 #include "qt_translations.h"
 #include "startup_guard.h"
-#include "title_frame.h"
+#include "top_window.h"
 
 #include <QApplication>
 
@@ -33,8 +34,6 @@ int main(int argc, char** argv) {
     install_qt_translations();
     install_window_accessibility();
 
-    auto* window = new Main_Window;
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    show_main_window(window);
+    show_in_top_window(new Main_Window, title_bar_is_ours());
     return QApplication::exec();
 }

@@ -1,6 +1,8 @@
 #include "startup_guard.h"
 
 #include <QByteArray>
+#include <QGuiApplication>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -46,6 +48,38 @@ QByteArray release_stderr() {
     close(held_stderr);
     held_stderr = saved_stderr = -1;
     return written;
+}
+
+// The platform plugins Qt named while it tried to start, as in
+// Could not load the Qt platform plugin "wayland" in "" even though it was found.
+QStringList platforms_tried() {
+    static const QRegularExpression named(QStringLiteral("platform plugin \"([^\"]+)\""));
+    QStringList found;
+    for (const auto& [type, message] : held_messages) {
+        for (const QRegularExpressionMatch& match : named.globalMatch(message)) {
+            found << match.captured(1);
+        }
+    }
+    if (found.isEmpty() && qGuiApp) {
+        found << QGuiApplication::platformName();
+    }
+    return found;
+}
+
+// The display Qt failed to reach, as the variable that names it: WAYLAND_DISPLAY for its
+// Wayland plugin, DISPLAY for X, both when it tried both.
+QString display_named(const QStringList& platforms) {
+    const auto variable = [](const char* name) {
+        const char* value = std::getenv(name);
+        return QStringLiteral("%1=%2").arg(QLatin1String(name),
+                                           QString::fromLocal8Bit(value ? value : ""));
+    };
+    const bool wayland = !platforms.filter(QStringLiteral("wayland")).isEmpty();
+    const bool x = !platforms.filter(QStringLiteral("xcb")).isEmpty();
+    if (wayland && x) {
+        return variable("WAYLAND_DISPLAY") + QStringLiteral(", ") + variable("DISPLAY");
+    }
+    return variable(wayland ? "WAYLAND_DISPLAY" : "DISPLAY");
 }
 
 void on_message(QtMsgType type, const QMessageLogContext&, const QString& message) {
@@ -104,9 +138,9 @@ void begin() {
 
 void fail(const QString& problem) {
     release_stderr();
-    const char* display = std::getenv("DISPLAY");
-    std::fprintf(stderr, "%s: cannot open a window (DISPLAY=%s): %s\n", program,
-                 display ? display : "", problem.toLocal8Bit().constData());
+    std::fprintf(stderr, "%s: cannot open a window (%s): %s\n", program,
+                 display_named(platforms_tried()).toLocal8Bit().constData(),
+                 problem.toLocal8Bit().constData());
     std::fflush(stderr);
     std::_Exit(1);
 }

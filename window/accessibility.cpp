@@ -8,8 +8,8 @@
 
 namespace {
 
-// Qt calls a plain top-level widget a client area, not a window. Inside the frame that
-// draws its title bar on Wayland, the frame is the window and this a pane of it.
+// Qt calls a plain top-level widget a client area, not a window. In the program the form is
+// a pane of its top-level window; only shown alone (the in-process tests) is it the window.
 class Form_Accessible : public QAccessibleWidget {
 public:
     explicit Form_Accessible(QWidget* form) : QAccessibleWidget(form, QAccessible::Window) {}

@@ -1,6 +1,7 @@
 #include "control_factory.h"
 
 #include "colour_column.h"
+#include "fixed_palette.h"
 #include "fonts.h"
 #include "form_layout.h"
 #include "option_button.h"
@@ -9,7 +10,6 @@
 #include "swatch.h"
 
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -20,7 +20,7 @@ namespace {
 
 QColor colour_of(std::uint32_t value) {
     if (value == colour::workspace) {
-        return QGuiApplication::palette().color(QPalette::Dark);
+        return light_desktop_palette().color(QPalette::Dark);
     }
     return QColor::fromRgb(static_cast<QRgb>(value));
 }
@@ -151,6 +151,7 @@ QWidget* make_shape(const Control_Row& row, QWidget* container) {
 } // namespace
 
 void style_window(QWidget* window) {
+    use_light_desktop_palette(window);
     QPalette pal = window->palette();
     pal.setColor(QPalette::Window, colour_of(colour::window_back));
     window->setPalette(pal);

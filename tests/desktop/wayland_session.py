@@ -104,6 +104,20 @@ def box_of(image, colour):
     return None if top is None else (left, top, right, bottom)
 
 
+def ink_columns(image, background, left, right, tolerance=48):
+    """The runs of columns between left and right (exclusive) that hold some pixel unlike
+    the background, as (first, past-the-last) pairs."""
+    runs = []
+    for x in range(left, right):
+        inked = any(sum(abs(a - b) for a, b in zip(image.pixel(x, y), background))
+                    > tolerance for y in range(image.height))
+        if inked and runs and runs[-1][1] == x:
+            runs[-1][1] = x + 1
+        elif inked:
+            runs.append([x, x + 1])
+    return [tuple(run) for run in runs]
+
+
 def _aligned(row, wanted, last):
     """The first (or last) pixel of the row that is `wanted`: a match of its three bytes
     that starts on a pixel, not one across two pixels."""

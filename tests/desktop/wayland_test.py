@@ -1,7 +1,8 @@
 #!/usr/bin/python3
-"""The program as a native Wayland client on a headless weston: the same window and texts
-as on X, a title bar with the icon, the title, a minimise and a close button but no
-maximise button, a screen reader's presses changing the outputs and the painted bands as
+"""The program as a native Wayland client on a headless weston, which draws no title bars:
+the same window and texts as on X, the program's own title bar with the icon, the title
+(dimmed, the window not being active), a minimise and a close button but no maximise
+button, a thin edge round the window, a screen reader's presses changing the outputs and the painted bands as
 clicks do, and both the Exit button and the close button ending it with status 0."""
 
 import os
@@ -13,7 +14,7 @@ import layout
 import session_test
 from program import band_colour_name
 from session_test import COUNT_OPTION, KIND_OPTION, Model
-from wayland_session import Wayland_Program, Wayland_Session, require_wayland
+from wayland_session import Wayland_Program, Wayland_Session, ink_columns, require_wayland
 from x_session import poll
 
 # The program's own title bar on Wayland, above the client area: the 16-pixel icon 6
@@ -21,6 +22,9 @@ from x_session import poll
 TITLE_BAR_HEIGHT = 30
 ICON_PLACE = (6, 7)
 ICON_SIZE = 16
+# The edge round the window, and the title's colour while the window is not active.
+EDGE = (0x76, 0x76, 0x76)
+INACTIVE_TITLE = (0x77, 0x77, 0x77)
 APP_ID = "org.colourbands.ColourBands"
 
 START = ("999", "1000000000", "999000 МОм", "+80% -20% (Z)", None)
@@ -40,20 +44,6 @@ PRESSES = [
     ("radio button", KIND_OPTION["C"], "Op_C", ("49", "0,1", "4,9 пФ", "10% (K)", "50v")),
     ("radio button", KIND_OPTION["G"], "Op_G", ("49", "0,1", "4,9 мкГн", "5% (J)", None)),
 ]
-
-
-def ink_columns(image, background, left, right, tolerance=48):
-    """The runs of columns between left and right (exclusive) that hold some pixel unlike
-    the background, as (first, past-the-last) pairs."""
-    runs = []
-    for x in range(left, right):
-        inked = any(sum(abs(a - b) for a, b in zip(image.pixel(x, y), background))
-                    > tolerance for y in range(image.height))
-        if inked and runs and runs[-1][1] == x:
-            runs[-1][1] = x + 1
-        elif inked:
-            runs.append([x, x + 1])
-    return [tuple(run) for run in runs]
 
 
 class Native_Wayland_Window(unittest.TestCase):
@@ -85,6 +75,17 @@ class Native_Wayland_Window(unittest.TestCase):
         middle = (words[0][0] + words[-1][1]) / 2
         self.assertLess(abs(middle - bar.width / 2), 4, f"title not centred: {words}")
         self.assertEqual(len(buttons), 2, f"buttons drawn at columns {buttons}")
+        # Headless weston has no seat, so no window of it is ever active: the title is
+        # dimmed, the black of the active title at half strength.
+        ink = [bar.pixel(x, y) for x in range(words[0][0], words[-1][1])
+               for y in range(bar.height)]
+        self.assertEqual(min(ink, key=sum), INACTIVE_TITLE)
+        # A thin edge round the bar and the form.
+        shot = program.session.screenshot()
+        (left, top), (width, height) = program.origin, program.size
+        for x, y in [(left - 1, top), (left + width, top + height // 2), (left + 10, top + height),
+                     (left + width // 2, top - TITLE_BAR_HEIGHT - 1)]:
+            self.assertEqual(shot.pixel(x, y), EDGE, f"edge at {(x, y)}")
         # And to a screen reader: a window named after its title, fixed in size, with a
         # minimise and a close button besides the window's own Exit button.
         from gi.repository import Atspi
@@ -93,6 +94,13 @@ class Native_Wayland_Window(unittest.TestCase):
         self.assertEqual([(w.get_role_name(), w.get_name()) for w in window],
                          [("frame", "Vorna...!")])
         self.assertFalse(window[0].get_state_set().contains(Atspi.StateType.RESIZABLE))
+        # In the order they stand on the screen: the bar, named after the title, with its
+        # minimise and close buttons, then the form.
+        parts = [window[0].get_child_at_index(i) for i in range(window[0].get_child_count())]
+        self.assertEqual([(p.get_role_name(), p.get_name()) for p in parts],
+                         [("tool bar", "Vorna...!"), ("panel", "")])
+        self.assertEqual([parts[0].get_child_at_index(i).get_name()
+                          for i in range(parts[0].get_child_count())], ["Свернуть", "Закрыть"])
         push_buttons = {name for role, name in program.accessibles()
                         if role == "push button" and not name.startswith("Полоса ")}
         self.assertEqual(push_buttons, {"Exit", "Свернуть", "Закрыть"})

@@ -12,7 +12,8 @@
 #                     the last line the program's own (libX11 prints the server's reason
 #                     itself, before it)
 #   unknown-platform  QT_QPA_PLATFORM names no platform plugin: one line, status 1
-#   dead-wayland      a Wayland session whose compositor is gone: one line, status 1
+#   dead-wayland      a Wayland session whose compositor is gone: one line naming
+#                     WAYLAND_DISPLAY, status 1
 #   eight-bit-display an X server whose only screen is 8-bit colour-mapped (PseudoColor),
 #                     which Qt cannot paint on: one line naming it, status 1, no warnings
 #   runs              on a private X server the window opens and a click on Exit ends the
@@ -235,7 +236,9 @@ dead-wayland)
     start_program XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY="$work/runtime/wayland-0" \
         "${settings[@]}" "$program"
     finish_program
-    expect_one_line_and_status_1 "colour-bands: cannot open a window"
+    # The line names the Wayland display that could not be reached.
+    expect_one_line_and_status_1 \
+        "colour-bands: cannot open a window (WAYLAND_DISPLAY=$work/runtime/wayland-0"
     ;;
 eight-bit-display)
     x_server_options=(--screen 1024x768x8) # the last --screen is the one that counts

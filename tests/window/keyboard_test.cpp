@@ -136,8 +136,8 @@ TEST_F(Keyboard, ShiftTabRightAfterTabLeavesTheBandCountGroup) {
     EXPECT_EQ(keys::focused(), "Op_R");
 }
 
-// On Wayland the window sits inside the frame that draws its title bar: the keys must work
-// the same there.
+// The program shows the window inside a top-level window of its own, on every platform, with
+// the program's title bar above it where the desktop draws none: the keys work the same there.
 TEST(Keyboard_In_A_Frame, TabReachesTheColumnsTheRingShowsAndReturnPressesExit) {
     QWidget frame(nullptr, Qt::Window | Qt::FramelessWindowHint);
     auto* window = new Main_Window;

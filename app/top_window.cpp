@@ -1,0 +1,108 @@
+#include "top_window.h"
+
+#include "fixed_palette.h"
+#include "title_bar.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QWidget>
+#include <QtGlobal>
+
+namespace {
+
+// The edge round a window with the program's own title bar, so it stands out from the
+// desktop as the desktops' own frames do.
+constexpr int edge = 1;
+constexpr QRgb edge_colour = 0x767676;
+
+class Top_Window : public QWidget {
+public:
+    Top_Window(QWidget* form, bool own_title_bar)
+        : QWidget(nullptr, window_flags(own_title_bar)), form_(form) {
+        setObjectName("Top_Window");
+        setAttribute(Qt::WA_DeleteOnClose);
+        // The bar and the edge in the light desktop's colours too, as the form inside.
+        use_light_desktop_palette(this);
+        setWindowTitle(form->windowTitle());
+
+        const int frame = own_title_bar ? edge : 0;
+        const int bar = own_title_bar ? Title_Bar::height : 0;
+        if (own_title_bar) {
+            // Made before the form takes its place: the bar comes first in reading order.
+            (new Title_Bar(this))->setGeometry(frame, frame, form->width(), bar);
+        }
+        QWidget* focus = form->focusWidget();
+        form->setParent(this);
+        form->move(frame, frame + bar);
+        if (focus) {
+            focus->setFocus();
+        }
+        setFixedSize(form->width() + 2 * frame, form->height() + bar + 2 * frame);
+        form->installEventFilter(this);
+        frame_ = frame;
+    }
+
+protected:
+    // The form unloaded (its Exit button) closes the window; the window closed (its close
+    // button, the window menu, the desktop's close) takes the form with it.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == form_ && event->type() == QEvent::Close) {
+            event->ignore();
+            close();
+            return true;
+        }
+        return QWidget::eventFilter(watched, event);
+    }
+
+    // The bar and the form cover all but the edge.
+    void paintEvent(QPaintEvent*) override {
+        if (frame_ > 0) {
+            QPainter(this).fillRect(rect(), QColor::fromRgb(edge_colour));
+        }
+    }
+
+private:
+    static Qt::WindowFlags window_flags(bool own_title_bar) {
+        // Fixed single border: minimise and close, no maximise, no resizing.
+        Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                Qt::WindowCloseButtonHint;
+        return own_title_bar ? flags | Qt::FramelessWindowHint : flags;
+    }
+
+    QWidget* form_;
+    int frame_ = 0;
+};
+
+// Screen readers take the top-level window for what it is, a frame with the title; Qt
+// would describe it as a plain pane. The title bar is a bar of buttons named after the
+// title: Qt passes its title bar role on to AT-SPI as a text, which a screen reader would
+// offer for reading and editing.
+QAccessibleInterface* top_window_accessible(const QString& class_name, QObject* object) {
+    if (!object || !object->isWidgetType()) {
+        return nullptr;
+    }
+    auto* widget = static_cast<QWidget*>(object);
+    if (class_name == QLatin1String("QWidget") && object->objectName() == "Top_Window") {
+        return new QAccessibleWidget(widget, QAccessible::Window);
+    }
+    if (class_name == QLatin1String("Title_Bar")) {
+        return new QAccessibleWidget(widget, QAccessible::ToolBar);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void leave_out_qt_title_bars() {
+    qputenv("QT_WAYLAND_DISABLE_WINDOWDECORATION", "1");
+}
+
+void show_in_top_window(QWidget* form, bool own_title_bar) {
+    QAccessible::installFactory(top_window_accessible);
+    auto* window = new Top_Window(form, own_title_bar);
+    window->show();
+}

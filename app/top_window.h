@@ -1,0 +1,18 @@
+#pragma once
+// The program's top-level window. It holds the form, the main window's controls, on every
+// platform, so the form is never a window of its own. Where the desktop draws the title
+// bar (X, and the Wayland compositors that offer server-side decorations: KWin, the
+// wlroots ones) that is all it does. On a Wayland compositor that leaves title bars to the
+// programs (mutter, weston) it draws its own above the form, with a thin edge round both.
+
+class QWidget;
+
+// Before the application starts. The program never uses the title bars that Qt's Wayland
+// plugin draws for a window (they always carry a maximise button, whatever the window's
+// flags say), so the plugin need not load the graphics driver to find out whether it
+// could draw them.
+void leave_out_qt_title_bars();
+
+// Shows the form inside the top-level window, with the program's own title bar or not.
+// Unloading the form (its Exit button) closes the window; closing the window ends both.
+void show_in_top_window(QWidget* form, bool own_title_bar);

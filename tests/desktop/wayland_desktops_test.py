@@ -1,0 +1,269 @@
+#!/usr/bin/python3
+"""The program on the compositors of the two big desktops, each nested on the test's own X
+server: KWin, which offers server-side decorations, draws its own title bar for the window
+(minimise and close, no maximise for a fixed-size window); mutter, which offers none, gets
+the program's bar with its edge, its title in the active text colour, minimise and close
+and the window menu. On both the keys reach the window at start, and Exit and close end
+the program with status 0.
+
+    wayland_desktops_test.py --compositor kwin|mutter --program PATH"""
+
+import sys
+import time
+import unittest
+
+import harness
+import layout
+from program import TITLE, atspi
+from session_test import COUNT_OPTION, KIND_OPTION
+from wayland_desktops import TOOLS, KWin_Desktop, Mutter_Desktop, Nested_Program
+from wayland_session import crop, ink_columns, require_wayland
+from x_session import poll
+
+# The program's own title bar: its height, the edge round the window and the bar's colour.
+OWN_BAR_HEIGHT = 30
+EDGE = (0x76, 0x76, 0x76)
+OWN_BAR_BACK = (0xEF, 0xEF, 0xEF)
+
+
+def luminance(rgb):
+    def channel(c):
+        c /= 255
+        return c / 12.92 if c <= 0.03928 else ((c + 0.055) / 1.055) ** 2.4
+    r, g, b = (channel(c) for c in rgb)
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b
+
+
+def contrast(a, b):
+    high, low = sorted((luminance(a), luminance(b)), reverse=True)
+    return (high + 0.05) / (low + 0.05)
+
+
+def has_state(node, state):
+    return node.get_state_set().contains(state)
+
+
+class On_A_Desktop_Compositor(unittest.TestCase):
+    def start(self):
+        return Nested_Program(harness.session, harness.args.program, LANG="ru_RU.UTF-8")
+
+    def tearDown(self):
+        for program in getattr(self, "_programs", []):
+            program.stop()
+            # The next case finds its window by its colours: this one must be gone first.
+            poll("the window to leave the screen", lambda: not program.on_screen(), timeout=10)
+
+    def started(self):
+        program = self.start()
+        self._programs = [*getattr(self, "_programs", []), program]
+        return program
+
+    def title_bar_accessibles(self, program):
+        """The program's own title bar as a screen reader meets it: its name and its
+        buttons in order; None when there is none."""
+        for (role, name), node in program.accessibles().items():
+            if role == "tool bar":
+                return name, [node.get_child_at_index(i).get_name()
+                              for i in range(node.get_child_count())]
+        return None
+
+    def bar_strip(self, program, height):
+        strip = program.above(height)
+        return strip, strip.pixel(strip.width // 2, 2)
+
+    def assert_bar(self, program, height, back):
+        """A bar of that height above the client area: its title centred, in a colour of
+        at least 4.5:1 against it while the window is active, and two buttons at its right
+        end, minimise and close, no maximise."""
+        strip, _ = self.bar_strip(program, height)
+        # The rows clear of the bar's rounded corners.
+        strip = crop(strip, 0, 6, strip.width, height - 12)
+        runs = ink_columns(strip, back, 24, strip.width)
+        words = [run for run in runs if run[1] < strip.width - 80]
+        buttons = [run for run in runs if run[0] >= strip.width - 80]
+        self.assertTrue(words, f"no title in the bar: {runs}")
+        self.assertEqual(len(buttons), 2, f"buttons drawn at columns {buttons}")
+        ink = [strip.pixel(x, y) for x in range(words[0][0], words[-1][1])
+               for y in range(strip.height)]
+        darkest = min(ink, key=luminance)
+        self.assertGreaterEqual(contrast(darkest, back), 4.5,
+                                f"title {darkest} on {back} while the window is active")
+        return buttons
+
+    def assert_keys_reach_the_window(self, program):
+        """With no click, Tab moves the focus from the kind option to the band count."""
+        Atspi = atspi()
+        poll("the focus on the resistance option", lambda: has_state(
+            program.accessible("radio button", KIND_OPTION["R"]), Atspi.StateType.FOCUSED),
+            timeout=10)
+        # The pointer over the compositor's X window, which then takes the keys.
+        harness.session.move_to(program.origin[0] + program.size[0] - 5,
+                                program.origin[1] + program.size[1] - 5)
+        harness.session.keys("Tab")
+        poll("the focus on the band count", lambda: has_state(
+            program.accessible("radio button", COUNT_OPTION[5]), Atspi.StateType.FOCUSED),
+            timeout=10)
+
+    def click_exit(self, program):
+        x, y = layout.click_point("Exit_Btn")
+        harness.session.click(program.origin[0] + x, program.origin[1] + y)
+        self.assertEqual(program.wait_exit(), 0, program.output())
+
+
+class On_KWin(On_A_Desktop_Compositor):
+    # Breeze's title bar: its height and colour.
+    BAR_HEIGHT = 37
+
+    def test_the_desktops_title_bar_keys_at_start_and_exit(self):
+        program = self.started()
+        self.assertIsNone(self.title_bar_accessibles(program), "the program drew its own bar")
+        strip, back = self.bar_strip(program, self.BAR_HEIGHT)
+        self.assertNotEqual(back, OWN_BAR_BACK)
+        self.assertNotEqual(program.above(1).pixel(0, 0), EDGE)
+        self.assert_bar(program, self.BAR_HEIGHT, back)
+        self.assert_keys_reach_the_window(program)
+        self.click_exit(program)
+
+    def test_the_window_menu_and_the_close_button(self):
+        program = self.started()
+        strip, back = self.bar_strip(program, self.BAR_HEIGHT)
+        buttons = self.assert_bar(program, self.BAR_HEIGHT, back)
+        # A right-click on the bar opens KWin's window menu below the pointer.
+        x, y = program.origin[0] + program.size[0] // 3, program.origin[1] - 20
+        # The pointer on the bar first: nothing of the form under it lights up.
+        harness.session.move_to(x, y)
+        before = program.screenshot()
+        harness.session.click(x, y, button=3)
+        poll("the window menu", lambda: program.screenshot().rgb != before.rgb, timeout=10)
+        # KWin fades its menus in; they take the keys once they are there.
+        time.sleep(0.5)
+        harness.session.keys("Escape")
+        poll("the menu gone", lambda: program.screenshot().rgb == before.rgb, timeout=10)
+        close = buttons[-1]
+        harness.session.click(program.origin[0] + (close[0] + close[1]) // 2,
+                              program.origin[1] - self.BAR_HEIGHT // 2)
+        self.assertEqual(program.wait_exit(), 0, program.output())
+
+
+class On_Mutter(On_A_Desktop_Compositor):
+    def test_our_title_bar_with_its_edge_keys_at_start_and_exit(self):
+        program = self.started()
+        self.assertEqual(self.title_bar_accessibles(program), (TITLE, ["Свернуть", "Закрыть"]))
+        shot = harness.session.screenshot()
+        left, top = program.origin
+        right, bottom = left + program.size[0], top + program.size[1]
+        # The edge, one pixel all round the bar and the form.
+        for x in range(left - 1, right + 1, 40):
+            self.assertEqual(shot.pixel(x, top - OWN_BAR_HEIGHT - 1), EDGE, f"top edge at {x}")
+            self.assertEqual(shot.pixel(x, bottom), EDGE, f"bottom edge at {x}")
+        for y in range(top - OWN_BAR_HEIGHT - 1, bottom + 1, 40):
+            self.assertEqual(shot.pixel(left - 1, y), EDGE, f"left edge at {y}")
+            self.assertEqual(shot.pixel(right, y), EDGE, f"right edge at {y}")
+        self.assert_bar(program, OWN_BAR_HEIGHT, OWN_BAR_BACK)
+        self.assert_keys_reach_the_window(program)
+        self.click_exit(program)
+
+    def menu_shown(self, program, before):
+        """Whether a menu stands over the window: Qt lists no popup among the windows it
+        gives screen readers, so it is seen on the screen, a change of the picture that
+        reaches below the bar."""
+        now = program.above(OWN_BAR_HEIGHT + 60)
+        return now.rgb != before.rgb
+
+    def test_the_window_menu_on_the_bar_and_the_icon_moving_and_closing_from_it_by_keys(self):
+        program = self.started()
+        Atspi = atspi()
+        session = harness.session
+        bar_y = program.origin[1] - OWN_BAR_HEIGHT // 2
+        corner = (program.origin[0] + program.size[0] - 5,
+                  program.origin[1] + program.size[1] - 5)
+        session.move_to(*corner)
+        before = program.above(OWN_BAR_HEIGHT + 60)
+        # Right-click on the bar, then on the icon; Escape closes the menu again.
+        for x in (program.origin[0] + program.size[0] // 3, program.origin[0] + 12):
+            session.click(x, bar_y, button=3)
+            poll("the window menu", lambda: self.menu_shown(program, before), timeout=10)
+            session.keys("Escape")
+            session.move_to(*corner)
+            poll("the menu gone", lambda: not self.menu_shown(program, before), timeout=10)
+        # A click on the bar hides the focus ring that Tab showed, as a click on the form does.
+        session.keys("Tab")
+        poll("the focus on the band count", lambda: has_state(
+            program.accessible("radio button", COUNT_OPTION[5]), Atspi.StateType.FOCUSED),
+            timeout=10)
+        x, y, _, _ = layout.pixel_rect("L5_En")
+        ring = (x - 2, y - 2)
+        poll("the focus ring", lambda: program.screenshot().pixel(*ring) == (0xFF, 0xFF, 0),
+             timeout=10)
+        session.click(program.origin[0] + program.size[0] // 3, bar_y)
+        poll("the focus ring gone", lambda: program.screenshot().pixel(*ring) != (0xFF, 0xFF, 0),
+             timeout=10)
+        # The menu from the keyboard: Down to Переместить and Return; the next press drags
+        # the window. (mutter keeps Alt+Space for GNOME's own window menu: the key does not
+        # reach the program there.)
+        session.click(program.origin[0] + program.size[0] // 3, bar_y, button=3)
+        poll("the window menu", lambda: self.menu_shown(program, before), timeout=10)
+        session.keys("Down", "Down", "Return")
+        left, top = program.origin
+        grip = (left + program.size[0] // 2, top + program.size[1] - 30)
+        session.move_to(*grip)
+        session.xdotool("mousedown", "1")
+        for step in range(1, 5):
+            session.move_to(grip[0] + 15 * step, grip[1] + 10 * step)
+        session.xdotool("mouseup", "1")
+        moved = poll("the window moved", lambda: program._find_window() and
+                     program.origin != (left, top) and program.origin, timeout=10)
+        self.assertEqual(moved, (left + 60, top + 40))
+        # Up from the top wraps round to the last item, Закрыть.
+        before = program.above(OWN_BAR_HEIGHT + 60)
+        session.click(moved[0] + program.size[0] // 3, moved[1] - OWN_BAR_HEIGHT // 2, button=3)
+        poll("the window menu", lambda: self.menu_shown(program, before), timeout=10)
+        session.keys("Up", "Return")
+        self.assertEqual(program.wait_exit(), 0, program.output())
+
+    def title_colour(self, program):
+        strip = program.above(OWN_BAR_HEIGHT)
+        middle = strip.width // 2
+        ink = [strip.pixel(x, y) for x in range(middle - 20, middle + 20)
+               for y in range(strip.height)]
+        return min(ink, key=luminance)
+
+    def test_the_title_dims_while_another_window_is_active(self):
+        program = self.started()
+        self.assertEqual(self.title_colour(program), (0, 0, 0))
+        # A small window of another program, which mutter places at the top left and
+        # activates, clear of the title.
+        with open(harness.session.log_path("other.log"), "wb") as log:
+            other = harness.session.popen(["weston-simple-shm"], stdout=log, stderr=log)
+        try:
+            dimmed = poll("the title dimmed", lambda: (lambda colour: colour != (0, 0, 0) and
+                          colour)(self.title_colour(program)), timeout=10)
+            self.assertLess(contrast(dimmed, OWN_BAR_BACK), 4.5, f"title {dimmed} inactive")
+            self.assertGreater(contrast(dimmed, OWN_BAR_BACK), 3, f"title {dimmed} inactive")
+        finally:
+            other.terminate()
+            other.wait(5)
+        poll("the title black again", lambda: self.title_colour(program) == (0, 0, 0),
+             timeout=10)
+
+    def test_the_close_button_ends_it(self):
+        program = self.started()
+        buttons = self.assert_bar(program, OWN_BAR_HEIGHT, OWN_BAR_BACK)
+        close = buttons[-1]
+        harness.session.click(program.origin[0] + (close[0] + close[1]) // 2,
+                              program.origin[1] - OWN_BAR_HEIGHT // 2)
+        self.assertEqual(program.wait_exit(), 0, program.output())
+
+
+DESKTOPS = {"kwin": (KWin_Desktop, On_KWin), "mutter": (Mutter_Desktop, On_Mutter)}
+
+if __name__ == "__main__":
+    compositor = sys.argv[sys.argv.index("--compositor") + 1]
+    del sys.argv[sys.argv.index("--compositor"):sys.argv.index("--compositor") + 2]
+    # Only this compositor's cases run.
+    for name, (_, cases) in DESKTOPS.items():
+        if name != compositor:
+            del globals()[cases.__name__]
+    del cases
+    require_wayland()
+    harness.run(extra_tools=TOOLS[compositor], session_type=DESKTOPS[compositor][0])
