@@ -1,6 +1,7 @@
 #include "top_window.h"
 
 #include "fixed_palette.h"
+#include "main_window.h"
 #include "title_bar.h"
 
 #include <QAccessible>
@@ -32,7 +33,11 @@ public:
         const int bar = own_title_bar ? Title_Bar::height : 0;
         if (own_title_bar) {
             // Made before the form takes its place: the bar comes first in reading order.
-            (new Title_Bar(this))->setGeometry(frame, frame, form->width(), bar);
+            auto* title_bar = new Title_Bar(this);
+            title_bar->setGeometry(frame, frame, form->width(), bar);
+            if (auto* main = qobject_cast<Main_Window*>(form)) {
+                connect(title_bar, &Title_Bar::pressed, main, &Main_Window::hide_focus_ring);
+            }
         }
         QWidget* focus = form->focusWidget();
         form->setParent(this);

@@ -41,6 +41,7 @@ bool Main_Window::deliver_exactly(QMouseEvent* event) {
 
 void Main_Window::mousePressEvent(QMouseEvent* event) {
     if (!deliver_exactly(event)) {
+        hide_focus_ring();
         QWidget::mousePressEvent(event);
     }
 }

@@ -20,6 +20,11 @@ bool Focus_Ring::Focus_Watch::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
+void Focus_Ring::hide_after_mouse_press() {
+    by_keyboard_ = false;
+    setWidget(nullptr);
+}
+
 void Focus_Ring::focus_in(QWidget* control, Qt::FocusReason reason) {
     // Qt keeps Qt::WA_KeyboardFocusChange set once the keyboard has moved the focus, even
     // after clicks; the reason of each focus change tells them apart. Any other reason (the

@@ -15,6 +15,9 @@ public:
 
     // The ring goes round the control whenever the keyboard gives it the focus.
     void watch(QWidget* control);
+    // A mouse press that gave no control the focus (on a label, on the title bar) hides the
+    // ring too, until the keyboard moves the focus again.
+    void hide_after_mouse_press();
 
     static constexpr QRgb outer = 0xFFFF00;
     static constexpr QRgb inner = 0x000000;

@@ -181,3 +181,7 @@ void Main_Window::Tabl() {
 void Main_Window::Exit_Btn_Click() {
     toolkit::unload(this);
 }
+
+void Main_Window::hide_focus_ring() {
+    ring_->hide_after_mouse_press();
+}

@@ -51,6 +51,9 @@ public:
 
     void Exit_Btn_Click();
 
+    // A mouse press anywhere on the window, its title bar included, hides the focus ring.
+    void hide_focus_ring();
+
 protected:
     // Tab and Shift+Tab, from any control of the window.
     bool focusNextPrevChild(bool next) override;
