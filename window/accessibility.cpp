@@ -8,16 +8,6 @@
 
 namespace {
 
-// Qt calls a plain top-level widget a client area, not a window. In the program the form is
-// a pane of its top-level window; only shown alone (the in-process tests) is it the window.
-class Form_Accessible : public QAccessibleWidget {
-public:
-    explicit Form_Accessible(QWidget* form) : QAccessibleWidget(form, QAccessible::Window) {}
-    QAccessible::Role role() const override {
-        return widget()->isWindow() ? QAccessible::Window : QAccessible::Pane;
-    }
-};
-
 using Maker = QAccessibleInterface* (*)(QWidget*);
 
 // Qt calls a frame a border; the option frames and the colour columns are groups.
@@ -25,8 +15,10 @@ QAccessibleInterface* grouping(QWidget* widget) {
     return new QAccessibleWidget(widget, QAccessible::Grouping);
 }
 
+// Qt calls a plain widget a client area. The form is a pane of the program's top-level
+// window, which screen readers see as the window with its title.
 QAccessibleInterface* form(QWidget* widget) {
-    return new Form_Accessible(widget);
+    return new QAccessibleWidget(widget, QAccessible::Pane);
 }
 
 struct Replacement {

@@ -9,6 +9,7 @@ menu, a window of its own, follows the desktop, which shows the scheme was in ef
 import glob
 import os
 import subprocess
+import time
 import unittest
 
 import harness
@@ -66,10 +67,13 @@ class Under_A_Desktop_Palette(unittest.TestCase):
         # The pointer away from where the window opens: no control lights up under it.
         subprocess.run(["xdotool", "mousemove", "1500", "1100"], check=True,
                        env=harness.session.env())
+        # Not looked for on the accessibility bus: with Qt's GTK theme, GTK's own bridge
+        # registers a second, empty application for the process, and a query of it
+        # sometimes blocks until D-Bus gives up (seen under load); this test only looks.
         program = Running_Program(harness.session, harness.args.program, LANG="ru_RU.UTF-8",
-                                  **env)
+                                  accessibility=False, **env)
         try:
-            picture = program.screenshot()
+            picture = painted_picture(program)
             x, y = program.screen_point("R_Full")
             before = screen_grab()
             subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "3"], check=True,
@@ -100,6 +104,22 @@ class Under_A_Desktop_Palette(unittest.TestCase):
                 differ = [(x, y) for y in range(light.height) for x in range(light.width)
                           if picture.pixel(x, y) != light.pixel(x, y)]
                 self.assertEqual(differ[:10], [], f"{len(differ)} pixels differ under {name}")
+
+
+def painted_picture(program):
+    """The window once Qt has painted it: not one colour (mapped, not yet painted), and the
+    same in three grabs running."""
+    grabs = []
+
+    def settled():
+        grabs.append(program.screenshot())
+        del grabs[:-3]
+        if len(grabs) == 3 and grabs[0].rgb == grabs[1].rgb == grabs[2].rgb and \
+                len(set(grabs[0].rgb[i:i + 3] for i in range(0, len(grabs[0].rgb), 3 * 97))) > 1:
+            return grabs[0]
+        time.sleep(0.1)
+        return None
+    return poll("the window painted", settled, timeout=20)
 
 
 def screen_grab():

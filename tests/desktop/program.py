@@ -41,7 +41,9 @@ def atspi():
 
 
 class Running_Program:
-    def __init__(self, session, program, scale=None, **env):
+    def __init__(self, session, program, scale=None, accessibility=True, **env):
+        """accessibility=False: the program is not looked for on the accessibility bus, for
+        tests that only look at and click the window."""
         self.session = session
         self.scale = float(scale or 1)
         self.log = session.log_path(f"program-{time.monotonic_ns()}.log")
@@ -54,9 +56,10 @@ class Running_Program:
                                          stderr=subprocess.STDOUT)
         self.window = poll("the program's window to be mapped", self._find_window)
         self.origin, self.size = self._geometry()
-        self.app = poll("the program on the accessibility bus", self._find_accessible_app)
         self._index = None
-        self.bar_names()  # remembers the bars while their names are still the first ones
+        if accessibility:
+            self.app = poll("the program on the accessibility bus", self._find_accessible_app)
+            self.bar_names()  # remembers the bars while their names are still the first ones
 
     # --- the X window -------------------------------------------------------------------
 

@@ -155,7 +155,8 @@ TEST_F(Copy_Reading, EveryBoxsContextMenuCopiesTheWholeReadingWithOrWithoutASele
     }
 }
 
-// On Wayland the window sits inside the frame that draws its title bar.
+// The program shows the form inside a top-level window of its own, under its title bar where
+// the desktop draws none.
 TEST(Copy_Reading_In_A_Frame, CtrlCCopiesTheWholeReadingThereToo) {
     QWidget frame(nullptr, Qt::Window | Qt::FramelessWindowHint);
     auto* window = new Main_Window;
