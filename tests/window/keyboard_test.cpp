@@ -360,4 +360,17 @@ TEST_F(Keyboard, TheFocusRingStandsOutAgainstTheWindowAndShowsOnlyForTheKeyboard
     EXPECT_TRUE(ui.picture() == untouched);
 }
 
+// A click where no control takes the focus (a colour name, a column header, the body) hides
+// the ring as well, and leaves the focus where the keyboard put it.
+TEST_F(Keyboard, AClickBesideTheControlsHidesTheRingAndKeepsTheFocus) {
+    for (const char* beside : {"Label2", "Label18", "Shape1"}) {
+        keys::tab_to(ui, "Column3");
+        press(ui, Qt::Key_Backtab);
+        ASSERT_EQ(keys::ring(ui), "L2_9") << beside;
+        ui.click(beside);
+        EXPECT_EQ(keys::ring(ui), "") << beside;
+        EXPECT_EQ(keys::focused(), "L2_9") << beside;
+    }
+}
+
 } // namespace
