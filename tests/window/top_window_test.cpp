@@ -188,17 +188,21 @@ TEST_F(Own_Title_Bar, TheTitleIsBlackWhileTheWindowIsActiveAndDimmedWhileAnother
     ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
     ASSERT_FALSE(holder_->isActiveWindow());
     // Half-transparent black on the bar's face: 0xEF * (1 - 128/255), 0x77, give or take
-    // the rounding of the blend.
+    // the rounding of the blend. The bar repaints itself on its own: Qt tells the top-level
+    // window of the change, and repaints nothing, the palette being the same in both states.
     QRgb inactive = active;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        (inactive = darkest_title_pixel(painted_bar()), qGray(inactive) > 0x60), 2000);
-    EXPECT_NEAR(qGray(inactive), 0x77, 3) << std::hex << inactive;
+    (void)QTest::qWaitFor(
+        [&] { return qGray(inactive = darkest_title_pixel(painted_bar())) > 0x60; }, 2000);
+    EXPECT_NEAR(qGray(inactive), 0x77, 3)
+        << "the title while another window is active " << std::hex << inactive;
 
     other.close();
     holder_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(holder_));
     QRgb again = inactive;
-    QTRY_VERIFY_WITH_TIMEOUT((again = darkest_title_pixel(painted_bar()), again == active), 2000);
+    (void)QTest::qWaitFor([&] { return (again = darkest_title_pixel(painted_bar())) == active; },
+                          2000);
+    EXPECT_EQ(again, active) << "the title once active again " << std::hex << again;
 }
 
 // Screen readers meet the window with its title, then the bar with its buttons in the order
