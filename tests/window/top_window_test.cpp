@@ -194,7 +194,9 @@ TEST_F(Own_Title_Bar, TheTitleIsBlackWhileTheWindowIsActiveAndDimmedWhileAnother
     (void)QTest::qWaitFor(
         [&] { return qGray(inactive = darkest_title_pixel(painted_bar())) > 0x60; }, 2000);
     EXPECT_NEAR(qGray(inactive), 0x77, 3)
-        << "the title while another window is active " << std::hex << inactive;
+        << "the title while another window is active " << std::hex << inactive
+        << (holder_->isActiveWindow() ? ", the window active again" : "")
+        << (other.isActiveWindow() ? "" : ", the other window inactive");
 
     other.close();
     holder_->activateWindow();
