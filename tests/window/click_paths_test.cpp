@@ -59,15 +59,15 @@ protected:
 
 class Reaching_States : public Clicks, public ::testing::WithParamInterface<model::Route> {};
 
-// After each click of the route, not only at its end.
+// At the start and after each click of the route, not only at its end.
 TEST_P(Reaching_States, ShowsExactlyTheControlsOfTheState) {
+    expect_window_is("nothing");
     QStringList so_far;
     for (const QString& name : GetParam().clicks) {
         click_all({name});
         so_far << name;
         expect_window_is(so_far.join(' ').toStdString());
     }
-    expect_window_is("the start");
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, Reaching_States, ::testing::ValuesIn(model::routes),
