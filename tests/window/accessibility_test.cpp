@@ -3,13 +3,13 @@
 // whose accessible actions do nothing.
 
 #include "keyboard_driving.h"
+#include "state_routes.h"
 
 #include <QAccessible>
 #include <QLineEdit>
 
 namespace {
 
-constexpr auto R = Elem_Kind::resistance;
 constexpr auto C = Elem_Kind::capacitance;
 constexpr auto L = Elem_Kind::inductance;
 
@@ -43,27 +43,7 @@ Snapshot snapshot(Window_Driver& ui) {
     return s;
 }
 
-struct State_Route {
-    const char* name;
-    QStringList clicks;
-};
-
-const State_Route states[] = {
-    {"ResistanceFive", {}},
-    {"ResistanceFour", {"L4_En"}},
-    {"ResistanceThree", {"L3_En"}},
-    {"CapacitanceFive", {"Op_C"}},
-    {"CapacitanceFour", {"Op_C", "L4_En"}},
-    {"CapacitanceThree", {"Op_C", "L3_En"}},
-    {"InductanceFour", {"L5_En", "Op_G"}},
-    {"InductanceThree", {"Op_G", "L3_En"}},
-};
-
-void PrintTo(const State_Route& route, std::ostream* os) {
-    *os << route.name;
-}
-
-class Hidden_Controls : public ::testing::TestWithParam<State_Route> {};
+class Hidden_Controls : public ::testing::TestWithParam<model::Route> {};
 
 TEST_P(Hidden_Controls, NoAccessibleActionOfAHiddenControlChangesAnything) {
     Window_Driver ui;
@@ -94,10 +74,8 @@ TEST_P(Hidden_Controls, NoAccessibleActionOfAHiddenControlChangesAnything) {
     EXPECT_GT(actions, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(States, Hidden_Controls, ::testing::ValuesIn(states),
-                         [](const ::testing::TestParamInfo<State_Route>& param_info) {
-                             return std::string(param_info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(States, Hidden_Controls, ::testing::ValuesIn(model::routes),
+                         model::route_name);
 
 TEST(Accessibility, TheOptionsOfTheWindowActLikeClicksWhenShown) {
     Window_Driver ui;

@@ -4,7 +4,9 @@
 
 #include "expected_ui.h"
 #include "output_texts.h"
+#include "state_routes.h"
 #include "window_driver.h"
+#include "window_probe.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -12,7 +14,6 @@
 #include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
-#include <map>
 #include <optional>
 #include <set>
 #include <vector>
@@ -24,152 +25,63 @@ constexpr auto R = Elem_Kind::resistance;
 constexpr auto C = Elem_Kind::capacitance;
 constexpr auto L = Elem_Kind::inductance;
 
-const char* kind_option(Elem_Kind kind) {
-    return kind == R ? "Op_R" : kind == C ? "Op_C" : "Op_G";
+// The window against the click model's account of the state (window_probe.h).
+void expect_window_is(Window_Driver& ui, const model::State& state, const std::string& how) {
+    for (const std::string& difference : Window_Probe(ui.window()).differences(state)) {
+        ADD_FAILURE() << difference << " after " << how;
+    }
 }
-
-// Everything a click could change, to compare before and after.
-struct Snapshot {
-    std::map<QString, bool> shown;
-    std::map<QString, bool> selected;
-    std::map<QString, QString> texts;
-    std::array<QRgb, 5> bars{};
-    Sel selections{};
-    bool operator==(const Snapshot&) const = default;
-};
 
 class Clicks : public ::testing::Test {
 protected:
     Window_Driver ui;
+    model::State state_;
 
+    // Clicks each control and applies the click to the model.
     void click_all(const QStringList& names) {
         for (const QString& name : names) {
             ASSERT_TRUE(ui.shown(name)) << name.toStdString() << " should be clickable";
             ui.click(name);
+            state_ = model::after(state_, name);
         }
     }
 
-    // The selected options and the visibility of every control match the state.
-    void expect_state(Elem_Kind kind, int bands, const std::string& how) {
-        const QString state = expected::describe(kind, bands);
-        for (Elem_Kind k : {R, C, L}) {
-            EXPECT_EQ(ui.selected(kind_option(k)), k == kind) << kind_option(k) << " after " << how;
-        }
-        for (int n = 3; n <= 5; ++n) {
-            EXPECT_EQ(ui.selected(QStringLiteral("L%1_En").arg(n)), n == bands)
-                << "L" << n << "_En after " << how;
-        }
-        for (const auto& [name, shown] : expected::visibility(expected::row(kind, bands))) {
-            EXPECT_EQ(ui.shown(name), shown)
-                << name.toStdString() << " in " << state.toStdString() << " after " << how;
-        }
-    }
-
-    // Band selections, and each bar in the colour of its selection.
-    void expect_bands(const Sel& selections) {
-        EXPECT_EQ(ui.window().band_selections(), selections);
-        for (int band = 1; band <= 5; ++band) {
-            const auto index = static_cast<std::size_t>(selections[band - 1]);
-            EXPECT_EQ(hex(ui.bar_colour(band)), hex(expected::index_colour[index]))
-                << "Line" << band;
-        }
-    }
+    void expect_window_is(const std::string& how) { ::expect_window_is(ui, state_, how); }
 
     // Every shown bar painted in the colour of its band's selection.
-    void expect_painted_bars(const Sel& selections) {
-        const QImage picture = ui.picture();
-        for (int band = 1; band <= 5; ++band) {
-            const QString bar = QStringLiteral("Line%1").arg(band);
-            if (ui.shown(bar)) {
-                const auto index = static_cast<std::size_t>(selections[band - 1]);
-                EXPECT_EQ(hex(picture.pixel(ui.geometry_in_window(bar).center())),
-                          hex(expected::index_colour[index]))
-                    << "painted " << bar.toStdString();
-            }
+    void expect_painted_bars(const std::string& how) {
+        for (const std::string& difference :
+             Window_Probe(ui.window()).painted_differences(state_)) {
+            ADD_FAILURE() << difference << " after " << how;
         }
     }
-
-    Snapshot snapshot() const {
-        Snapshot s;
-        for (const auto& [name, unused] : expected::visibility(expected::reachable_states[0])) {
-            s.shown[name] = ui.shown(name);
-        }
-        for (const char* option : {"Op_R", "Op_C", "Op_G", "L3_En", "L4_En", "L5_En"}) {
-            s.selected[option] = ui.selected(option);
-        }
-        for (const char* box : {"Result", "Ed_Izm", "Result2", "R_Full", "Result3", "Result4"}) {
-            s.texts[box] = ui.text(box);
-        }
-        for (int band = 1; band <= 5; ++band) {
-            s.bars[static_cast<std::size_t>(band - 1)] = ui.bar_colour(band);
-        }
-        s.selections = ui.window().band_selections();
-        return s;
-    }
 };
 
-struct Path {
-    const char* name;
-    QStringList clicks;
-    Elem_Kind kind;
-    int bands;
-};
+class Reaching_States : public Clicks, public ::testing::WithParamInterface<model::Route> {};
 
-// Every reachable state, each by several routes: from each band count, through inductance
-// and back, and by clicking an option that is already selected.
-// clang-format off
-const Path paths[] = {
-    {"Start",                      {},                                   R, 5},
-    {"ThreeThenFive",              {"L3_En", "L5_En"},                   R, 5},
-    {"FourThenFive",               {"L4_En", "L5_En"},                   R, 5},
-    {"InductorThenResistorFive",   {"Op_G", "Op_R", "L5_En"},            R, 5},
-    {"Four",                       {"L4_En"},                            R, 4},
-    {"ThreeThenFour",              {"L3_En", "L4_En"},                   R, 4},
-    {"InductorThenResistor",       {"Op_G", "Op_R"},                     R, 4},
-    {"CapacitorThreeInductorBack", {"Op_C", "L3_En", "Op_G", "Op_R"},    R, 4},
-    {"Three",                      {"L3_En"},                            R, 3},
-    {"FourThenThree",              {"L4_En", "L3_En"},                   R, 3},
-    {"InductorThreeThenResistor",  {"Op_G", "L3_En", "Op_R"},            R, 3},
-    {"CapacitorThreeThenResistor", {"Op_C", "L3_En", "Op_R"},            R, 3},
-    {"Capacitor",                  {"Op_C"},                             C, 5},
-    {"ThreeCapacitorFive",         {"L3_En", "Op_C", "L5_En"},           C, 5},
-    {"InductorCapacitorFive",      {"Op_G", "Op_C", "L5_En"},            C, 5},
-    {"FourThenCapacitor",          {"L4_En", "Op_C"},                    C, 4},
-    {"CapacitorThenFour",          {"Op_C", "L4_En"},                    C, 4},
-    {"InductorThenCapacitor",      {"Op_G", "Op_C"},                     C, 4},
-    {"CapacitorThreeThenFour",     {"Op_C", "L3_En", "L4_En"},           C, 4},
-    {"ThreeThenCapacitor",         {"L3_En", "Op_C"},                    C, 3},
-    {"CapacitorThenThree",         {"Op_C", "L3_En"},                    C, 3},
-    {"InductorThreeCapacitor",     {"Op_G", "L3_En", "Op_C"},            C, 3},
-    {"Inductor",                   {"Op_G"},                             L, 4},
-    {"ThreeThenInductor",          {"L3_En", "Op_G"},                    L, 4},
-    {"FourThenInductor",           {"L4_En", "Op_G"},                    L, 4},
-    {"CapacitorThenInductor",      {"Op_C", "Op_G"},                     L, 4},
-    {"CapacitorThreeInductor",     {"Op_C", "L3_En", "Op_G"},            L, 4},
-    {"InductorThreeThenFour",      {"Op_G", "L3_En", "L4_En"},           L, 4},
-    {"InductorThree",              {"Op_G", "L3_En"},                    L, 3},
-    {"ThreeInductorThree",         {"L3_En", "Op_G", "L3_En"},           L, 3},
-    {"InductorThreeInductorAgain", {"Op_G", "L3_En", "Op_G"},            L, 3},
-    {"CapacitorInductorThree",     {"Op_C", "Op_G", "L3_En"},            L, 3},
-};
-// clang-format on
-
-void PrintTo(const Path& path, std::ostream* os) {
-    *os << path.name;
-}
-
-class Reaching_States : public Clicks, public ::testing::WithParamInterface<Path> {};
-
+// At the start and after each click of the route, not only at its end.
 TEST_P(Reaching_States, ShowsExactlyTheControlsOfTheState) {
-    const Path& path = GetParam();
-    click_all(path.clicks);
-    expect_state(path.kind, path.bands, path.clicks.join(' ').toStdString());
+    expect_window_is("nothing");
+    QStringList so_far;
+    for (const QString& name : GetParam().clicks) {
+        click_all({name});
+        so_far << name;
+        expect_window_is(so_far.join(' ').toStdString());
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, Reaching_States, ::testing::ValuesIn(paths),
-                         [](const ::testing::TestParamInfo<Path>& param_info) {
-                             return std::string(param_info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Paths, Reaching_States, ::testing::ValuesIn(model::routes),
+                         model::route_name);
+
+TEST(Routes, LeadToEveryReachableState) {
+    std::set<int> reached;
+    for (const model::Route& route : model::routes) {
+        const model::State state = model::reached(route);
+        reached.insert(expected::row_number(state.kind, state.bands));
+    }
+    EXPECT_EQ(reached.size(), expected::reachable_states.size());
+    EXPECT_FALSE(reached.contains(-1));
+}
 
 // A scenario is a few rounds of clicks; after each round the selected options and every
 // control's visibility match the state, each band holds its selection with its bar painted
@@ -250,9 +162,12 @@ TEST_P(Scenarios, EachRoundEndsInTheStateWithItsBandsAndTexts) {
         const std::string how = so_far.join(' ').toStdString();
         SCOPED_TRACE("after " + how);
         click_all(round.clicks);
-        expect_state(round.kind, round.bands, how);
-        expect_bands(round.selections);
-        expect_painted_bars(round.selections);
+        // The model agrees with the state worked out by hand, and the window with the model.
+        EXPECT_EQ(state_.kind, round.kind);
+        EXPECT_EQ(state_.bands, round.bands);
+        EXPECT_EQ(state_.selection, round.selections);
+        expect_window_is(how);
+        expect_painted_bars(how);
         if (round.texts) {
             expect_output_texts(ui, *round.texts, GetParam().name);
         }
@@ -266,40 +181,37 @@ INSTANTIATE_TEST_SUITE_P(Clicks, Scenarios, ::testing::ValuesIn(scenarios),
 
 TEST_F(Clicks, SwitchingBetweenResistorAndCapacitorChangesOnlyTheVoltageFieldAndTexts) {
     click_all({"L4_En", "L1_4", "L2_7", "L3_2", "L4_10"});
-    Snapshot before = snapshot();
+    const model::State before = state_;
     click_all({"Op_C"});
-    Snapshot as_capacitor = snapshot();
-    EXPECT_TRUE(as_capacitor.shown["Result4"]);
-    EXPECT_TRUE(as_capacitor.shown["Result4_Txt"]);
-    EXPECT_EQ(as_capacitor.texts["R_Full"], "4700 пФ");
-    EXPECT_EQ(as_capacitor.texts["Result4"], "50v");
+    expect_window_is("Op_C");
+    EXPECT_TRUE(ui.shown("Result4"));
+    EXPECT_TRUE(ui.shown("Result4_Txt"));
+    EXPECT_EQ(ui.text("R_Full"), "4700 пФ");
+    EXPECT_EQ(ui.text("Result4"), "50v");
     click_all({"Op_R"});
-    Snapshot after = snapshot();
-    EXPECT_EQ(after.texts["Result4"], "50v") << "kept, though hidden";
-    for (Snapshot* s : {&before, &as_capacitor, &after}) {
-        s->shown.erase("Result4");
-        s->shown.erase("Result4_Txt");
-        s->selected.erase("Op_R");
-        s->selected.erase("Op_C");
-        s->texts.clear();
-    }
-    EXPECT_EQ(as_capacitor, before);
-    EXPECT_EQ(after, before);
+    expect_window_is("Op_C Op_R");
+    EXPECT_EQ(ui.text("Result4"), "50v") << "kept, though hidden";
+    // Bands and band count as before; the probe saw every control shown as before but
+    // the voltage field.
+    EXPECT_EQ(state_.selection, before.selection);
+    EXPECT_EQ(state_.bands, before.bands);
 }
 
 TEST_F(Clicks, Line3TakesBlueInEveryState) {
     std::set<int> visited;
-    for (const Path& path : paths) {
-        if (!visited.insert(expected::row_number(path.kind, path.bands)).second) {
+    for (const model::Route& route : model::routes) {
+        const model::State reached = model::reached(route);
+        if (!visited.insert(expected::row_number(reached.kind, reached.bands)).second) {
             continue; // one route to each state is enough here
         }
         Window_Driver fresh;
-        for (const QString& name : path.clicks) {
+        for (const QString& name : route.clicks) {
             fresh.click(name);
         }
         fresh.click("L3_6");
-        EXPECT_EQ(fresh.window().band_selections()[2], 6) << path.name;
-        EXPECT_EQ(hex(fresh.bar_colour(3)), hex(expected::index_colour[6])) << path.name;
+        EXPECT_EQ(fresh.window().band_selections()[2], 6) << route.name;
+        EXPECT_EQ(hex(fresh.bar_colour(3)), hex(expected::index_colour[6])) << route.name;
+        ::expect_window_is(fresh, model::after(reached, "L3_6"), std::string(route.name) + " L3_6");
     }
 }
 
@@ -332,9 +244,10 @@ class Already_Selected : public Clicks, public ::testing::WithParamInterface<Aga
 
 TEST_P(Already_Selected, OptionClickedAgainChangesNothing) {
     click_all(GetParam().setup);
-    const Snapshot before = snapshot();
+    const model::State before = state_;
     click_all({GetParam().option});
-    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(state_, before) << "the model";
+    expect_window_is(GetParam().option);
 }
 
 INSTANTIATE_TEST_SUITE_P(Options, Already_Selected, ::testing::ValuesIn(agains),
@@ -363,39 +276,37 @@ const Dead_Spot dead_spots[] = {
 // clang-format on
 
 TEST_F(Clicks, ClicksWhereNoHandlerListensChangeNothing) {
-    const Snapshot before = snapshot();
     for (const Dead_Spot& spot : dead_spots) {
         ui.click_at(spot.at);
-        EXPECT_EQ(snapshot(), before) << "after a click on " << spot.what;
+        expect_window_is(std::string("a click on ") + spot.what);
     }
 }
 
 TEST_F(Clicks, HiddenSwatchesOfAnInductorsColumnFourTakeNoClicks) {
     click_all({"Op_G"});
-    const Snapshot before = snapshot();
     for (int index : {0, 3, 9}) {
         ui.click_at(ui.click_point(QStringLiteral("L4_%1").arg(index)));
     }
     ui.click_at(ui.click_point("L5_2"));
-    EXPECT_EQ(snapshot(), before);
+    expect_window_is("clicks on hidden L4_0, L4_3, L4_9 and L5_2");
 }
 
 TEST_F(Clicks, OnlyALeftPressAndReleaseOnTheSameSwatchCountsAsAClick) {
-    const Snapshot before = snapshot();
     QWindow* window = ui.window().windowHandle();
     // Pressed on one swatch, released on another.
     QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, ui.click_point("L1_4"));
     QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, ui.click_point("L1_5"));
-    EXPECT_EQ(snapshot(), before) << "after a press and release on different swatches";
+    expect_window_is("a press and release on different swatches");
     // Pressed and not yet released.
     QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, ui.click_point("L2_3"));
-    EXPECT_EQ(snapshot(), before) << "while the button is still down";
+    expect_window_is("a press with the button still down");
     QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, ui.click_point("L2_3"));
     EXPECT_EQ(ui.window().band_selections()[1], 3) << "once released on the same swatch";
+    state_ = model::after(state_, "L2_3");
+    expect_window_is("a release on the same swatch");
     // The right button is not a click.
-    const Snapshot clicked = snapshot();
     QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, ui.click_point("L3_7"));
-    EXPECT_EQ(snapshot(), clicked) << "after a right click";
+    expect_window_is("a right click");
 }
 
 // A right click while the left button is down changes nothing about the left click, on a
@@ -417,6 +328,8 @@ TEST_F(Clicks, ARightClickDuringALeftPressLeavesTheLeftClickAsItIs) {
     }
     EXPECT_EQ(ui.window().band_selections()[1], 3) << "L2_3 picked";
     EXPECT_TRUE(ui.selected("L4_En"));
+    state_ = model::after(model::after(state_, "L2_3"), "L4_En");
+    expect_window_is("left clicks on L2_3 and L4_En with right clicks inside");
 }
 
 TEST_F(Clicks, TypingIntoAnOutputBoxChangesNothing) {

@@ -4,6 +4,7 @@
 // column is made.
 
 #include "keyboard_driving.h"
+#include "state_routes.h"
 
 #include <QTest>
 #include <algorithm>
@@ -12,36 +13,13 @@
 
 namespace {
 
-constexpr auto R = Elem_Kind::resistance;
-constexpr auto C = Elem_Kind::capacitance;
 constexpr auto L = Elem_Kind::inductance;
 using keys::press;
-
-struct Route {
-    const char* name;
-    QStringList clicks;
-    Elem_Kind kind;
-    int bands;
-};
-
-// clang-format off
-const Route routes[] = {
-    {"ResistanceFive",   {},                          R, 5},
-    {"ResistanceFour",   {"L4_En"},                   R, 4},
-    {"ResistanceThree",  {"L3_En"},                   R, 3},
-    {"CapacitanceFive",  {"Op_C"},                    C, 5},
-    {"CapacitanceFour",  {"Op_C", "L4_En"},           C, 4},
-    {"CapacitanceThree", {"L3_En", "Op_C"},           C, 3},
-    {"InductanceFour",   {"Op_G"},                    L, 4},
-    {"InductanceThree",  {"Op_G", "L3_En"},           L, 3},
-    {"ResistanceFourFromInductance", {"Op_G", "Op_R"}, R, 4},
-};
-// clang-format on
 
 const Qt::Key digit_keys[] = {Qt::Key_0, Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4,
                               Qt::Key_5, Qt::Key_6, Qt::Key_7, Qt::Key_8, Qt::Key_9};
 
-class Digit_Keys : public ::testing::TestWithParam<Route> {
+class Digit_Keys : public ::testing::TestWithParam<model::Route> {
 protected:
     void SetUp() override { keys::activate(ui); }
 
@@ -67,25 +45,20 @@ protected:
     model::State state_;
 };
 
-void PrintTo(const Route& route, std::ostream* os) {
-    *os << route.name;
-}
-
 TEST_P(Digit_Keys, EachDigitInEachColumnActsAsAClickOnItsSwatchOrDoesNothing) {
-    const Route& route = GetParam();
+    const model::Route& route = GetParam();
     for (const QString& name : route.clicks) {
         ui.click(name);
-        state_ = model::after(state_, name);
     }
-    ASSERT_EQ(state_.kind, route.kind);
-    ASSERT_EQ(state_.bands, route.bands);
+    state_ = model::reached(route);
+    const int bands = state_.bands;
     std::map<int, QWidget*> columns;
-    for (int band = 1; band <= route.bands; ++band) {
+    for (int band = 1; band <= bands; ++band) {
         columns[band] = tab_to_column(band);
         ASSERT_NE(columns[band], nullptr);
     }
     int picked = 0, ignored = 0;
-    for (int band = 1; band <= route.bands; ++band) {
+    for (int band = 1; band <= bands; ++band) {
         for (int digit = 0; digit <= 9; ++digit) {
             ASSERT_EQ(tab_to_column(band), columns[band]);
             const std::string step = "digit " + std::to_string(digit) + " in column " +
@@ -100,19 +73,16 @@ TEST_P(Digit_Keys, EachDigitInEachColumnActsAsAClickOnItsSwatchOrDoesNothing) {
             }
             keys::expect_window_is(ui, state_, step);
             // On to the next column; the last one keeps the focus.
-            const int next = shown && band < route.bands ? band + 1 : band;
+            const int next = shown && band < bands ? band + 1 : band;
             EXPECT_EQ(keys::stop_widget(), columns[next]) << step;
         }
     }
-    EXPECT_EQ(picked + ignored, 10 * route.bands);
+    EXPECT_EQ(picked + ignored, 10 * bands);
     // Only inductance hides digit swatches: its fourth band is gold or silver.
-    EXPECT_EQ(ignored, route.kind == L && route.bands == 4 ? 10 : 0);
+    EXPECT_EQ(ignored, state_.kind == L && bands == 4 ? 10 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(States, Digit_Keys, ::testing::ValuesIn(routes),
-                         [](const ::testing::TestParamInfo<Route>& param_info) {
-                             return std::string(param_info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(States, Digit_Keys, ::testing::ValuesIn(model::routes), model::route_name);
 
 class Typing : public ::testing::Test {
 protected:

@@ -4,6 +4,7 @@
 // the focus.
 
 #include "keyboard_driving.h"
+#include "state_routes.h"
 #include "top_window.h"
 
 #include <QLabel>
@@ -58,40 +59,14 @@ QStringList expected_stops(Elem_Kind kind, int bands) {
     return stops << "Exit_Btn";
 }
 
-struct Route {
-    const char* name;
-    QStringList clicks;
-    Elem_Kind kind;
-    int bands;
-};
-
-// clang-format off
-const Route routes[] = {
-    {"ResistanceFive",           {},                          R, 5},
-    {"ResistanceFour",           {"L4_En"},                   R, 4},
-    {"ResistanceThree",          {"L3_En"},                   R, 3},
-    {"CapacitanceFive",          {"Op_C"},                    C, 5},
-    {"CapacitanceFour",          {"Op_C", "L4_En"},           C, 4},
-    {"CapacitanceThree",         {"L3_En", "Op_C"},           C, 3},
-    {"InductanceFromFive",       {"Op_G"},                    L, 4},
-    {"InductanceAfterClickingFive", {"L4_En", "L5_En", "Op_G"}, L, 4},
-    {"InductanceThree",          {"Op_G", "L3_En"},           L, 3},
-    {"ResistanceFourFromInductance", {"Op_G", "Op_R"},        R, 4},
-};
-// clang-format on
-
-void PrintTo(const Route& route, std::ostream* os) {
-    *os << route.name;
-}
-
-class Tab_Round : public Keyboard, public ::testing::WithParamInterface<Route> {};
+class Tab_Round : public Keyboard, public ::testing::WithParamInterface<model::Route> {};
 
 TEST_P(Tab_Round, TabAndShiftTabVisitEveryShownStopOnceInOrder) {
-    const Route& route = GetParam();
-    click_all(route.clicks);
+    click_all(GetParam().clicks);
+    const model::State reached = model::reached(GetParam());
     // The mouse leaves the focus on the last option clicked; start from the kind option.
-    ui.click(keys::kind_option(route.kind));
-    const QStringList stops = expected_stops(route.kind, route.bands);
+    ui.click(keys::kind_option(reached.kind));
+    const QStringList stops = expected_stops(reached.kind, reached.bands);
     ASSERT_EQ(keys::focused(), stops.first());
 
     QStringList forwards;
@@ -115,14 +90,10 @@ TEST_P(Tab_Round, TabAndShiftTabVisitEveryShownStopOnceInOrder) {
     }
     EXPECT_EQ(backwards, expected_backwards);
     // Going round selects nothing.
-    EXPECT_TRUE(ui.selected(keys::kind_option(route.kind)));
-    EXPECT_TRUE(ui.selected(QStringLiteral("L%1_En").arg(route.bands)));
+    keys::expect_window_is(ui, reached, "going round");
 }
 
-INSTANTIATE_TEST_SUITE_P(States, Tab_Round, ::testing::ValuesIn(routes),
-                         [](const ::testing::TestParamInfo<Route>& param_info) {
-                             return std::string(param_info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(States, Tab_Round, ::testing::ValuesIn(model::routes), model::route_name);
 
 TEST_F(Keyboard, ShiftTabRightAfterTabLeavesTheBandCountGroup) {
     ASSERT_EQ(keys::focused(), "Op_R");

@@ -5,6 +5,7 @@
 #include "main_window.h"
 
 #include <QAbstractButton>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -142,6 +143,26 @@ std::vector<std::string> Window_Probe::differences(const model::State& state) co
                                              str(boxes_[i]->text()) + "\""
                                        : std::string("an output box is missing")) +
                             ", expected \"" + *wanted[i] + "\"");
+        }
+    }
+    return found;
+}
+
+std::vector<std::string> Window_Probe::painted_differences(const model::State& state) const {
+    std::vector<std::string> found;
+    const QImage picture = window_.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (std::size_t b = 0; b < 5; ++b) {
+        const QLabel* bar = bars_[b];
+        if (!bar || !bar->isVisibleTo(&window_)) {
+            continue;
+        }
+        const QPoint centre = bar->mapTo(&window_, bar->rect().center());
+        const QRgb painted = picture.pixel(centre) & 0xFFFFFF;
+        const int want = state.selection[b];
+        if (painted != expected::index_colour[static_cast<std::size_t>(want)]) {
+            found.push_back("Line" + std::to_string(b + 1) + " painted #" +
+                            str(QString::number(painted, 16)) + ", expected the colour of index " +
+                            std::to_string(want));
         }
     }
     return found;

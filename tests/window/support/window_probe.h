@@ -2,7 +2,8 @@
 // Reads a shown main window as the user sees it and compares it with the model, fast enough
 // to run after every one of a million clicks: band bars against band selections, visibility
 // against the table of reachable states, selected options against the kind and count, and
-// output texts against the decoder applied to the model's state. Also aims random clicks.
+// output texts against the decoder applied to the model's state; on request the painted
+// bars too. Also aims random clicks.
 
 #include "click_model.h"
 
@@ -26,6 +27,10 @@ public:
 
     // One line per difference; empty when the window agrees with the model.
     std::vector<std::string> differences(const model::State& state) const;
+
+    // The same for the picture: every shown bar painted in the colour of its band's
+    // selection. Grabs the window, so slower than the rest.
+    std::vector<std::string> painted_differences(const model::State& state) const;
 
     // Every control of the window that has a name, found once.
     const std::vector<QWidget*>& controls() const { return controls_; }
