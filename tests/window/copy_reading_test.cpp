@@ -3,6 +3,7 @@
 
 #include "keyboard_driving.h"
 #include "locale_texts.h"
+#include "top_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -158,21 +160,21 @@ TEST_F(Copy_Reading, EveryBoxsContextMenuCopiesTheWholeReadingWithOrWithoutASele
 // The program shows the form inside a top-level window of its own, under its title bar where
 // the desktop draws none.
 TEST(Copy_Reading_In_A_Frame, CtrlCCopiesTheWholeReadingThereToo) {
-    QWidget frame(nullptr, Qt::Window | Qt::FramelessWindowHint);
-    auto* window = new Main_Window;
-    window->setParent(&frame);
-    window->move(0, 30);
-    frame.resize(window->width(), window->height() + 30);
-    frame.show();
-    frame.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
-    for (const char* focus : {"Op_R", "R_Full"}) {
-        window->control(focus)->setFocus(Qt::OtherFocusReason);
-        QApplication::clipboard()->setText(QLatin1String(untouched));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
-        EXPECT_EQ(QApplication::clipboard()->text(),
-                  in_locale(QStringLiteral("999000 МОм +80 % −20 %")))
-            << focus;
+    for (const bool own_title_bar : {false, true}) {
+        SCOPED_TRACE(own_title_bar ? "under the program's own title bar" : "under the desktop's");
+        auto* window = new Main_Window;
+        const QPointer<QWidget> frame = show_in_top_window(window, own_title_bar);
+        frame->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+        for (const char* focus : {"Op_R", "R_Full"}) {
+            window->control(focus)->setFocus(Qt::OtherFocusReason);
+            QApplication::clipboard()->setText(QLatin1String(untouched));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+            EXPECT_EQ(QApplication::clipboard()->text(),
+                      in_locale(QStringLiteral("999000 МОм +80 % −20 %")))
+                << focus;
+        }
+        delete frame.data();
     }
 }
 

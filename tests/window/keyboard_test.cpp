@@ -5,8 +5,10 @@
 
 #include "keyboard_driving.h"
 #include "state_routes.h"
+#include "top_window.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <cmath>
 
@@ -109,15 +111,11 @@ TEST_F(Keyboard, ShiftTabRightAfterTabLeavesTheBandCountGroup) {
 
 // The program shows the window inside a top-level window of its own, on every platform, with
 // the program's title bar above it where the desktop draws none: the keys work the same there.
-TEST(Keyboard_In_A_Frame, TabReachesTheColumnsTheRingShowsAndReturnPressesExit) {
-    QWidget frame(nullptr, Qt::Window | Qt::FramelessWindowHint);
+void keyboard_in_the_top_window(bool own_title_bar) {
     auto* window = new Main_Window;
-    window->setParent(&frame);
-    window->move(0, 30);
-    frame.resize(window->width(), window->height() + 30);
-    frame.show();
-    frame.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    const QPointer<QWidget> frame = show_in_top_window(window, own_title_bar);
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
     window->Swatch_Click(1, 4);
     window->control("Op_R")->setFocus(Qt::OtherFocusReason);
     bool exit_pressed = false;
@@ -144,6 +142,17 @@ TEST(Keyboard_In_A_Frame, TabReachesTheColumnsTheRingShowsAndReturnPressesExit) 
     EXPECT_EQ(keys::focused(), "Exit_Btn");
     key(Qt::Key_Return);
     EXPECT_TRUE(exit_pressed);
+    // Exit unloads the form, which closes the top-level window and takes the form with it.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(frame.isNull()) << "Exit left the top-level window open";
+    delete frame.data();
+}
+
+TEST(Keyboard_In_A_Frame, TabReachesTheColumnsTheRingShowsAndReturnPressesExit) {
+    for (const bool own_title_bar : {false, true}) {
+        SCOPED_TRACE(own_title_bar ? "under the program's own title bar" : "under the desktop's");
+        keyboard_in_the_top_window(own_title_bar);
+    }
 }
 
 TEST_F(Keyboard, ArrowKeysInTheOptionGroupsChooseAsAClickDoes) {

@@ -106,8 +106,9 @@ void leave_out_qt_title_bars() {
     qputenv("QT_WAYLAND_DISABLE_WINDOWDECORATION", "1");
 }
 
-void show_in_top_window(QWidget* form, bool own_title_bar) {
+QWidget* show_in_top_window(QWidget* form, bool own_title_bar) {
     QAccessible::installFactory(top_window_accessible);
     auto* window = new Top_Window(form, own_title_bar);
     window->show();
+    return window;
 }

@@ -15,4 +15,5 @@ void leave_out_qt_title_bars();
 
 // Shows the form inside the top-level window, with the program's own title bar or not.
 // Unloading the form (its Exit button) closes the window; closing the window ends both.
-void show_in_top_window(QWidget* form, bool own_title_bar);
+// Returns the window, which deletes itself, the form with it, once closed.
+QWidget* show_in_top_window(QWidget* form, bool own_title_bar);

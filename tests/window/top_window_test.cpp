@@ -1,0 +1,254 @@
+// The program's top-level window with its own title bar, as the program builds it on a
+// Wayland compositor that draws no title bars: the window menu from the mouse and the keys,
+// closing through it, the title's colour, and what screen readers are told.
+
+#include "main_window.h"
+#include "top_window.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QImage>
+#include <QMenu>
+#include <QPointer>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The middle of the icon at the bar's left end, as a user sees it.
+const QPoint on_the_icon(6 + 8, 15);
+
+class Own_Title_Bar : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form_ = new Main_Window;
+        holder_ = show_in_top_window(form_, true);
+        holder_->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(holder_));
+        bar_ = holder_->findChild<QWidget*>("Title_Bar");
+        ASSERT_NE(bar_, nullptr);
+    }
+
+    void TearDown() override {
+        if (QMenu* menu = open_menu()) {
+            menu->close();
+        }
+        delete holder_.data();
+    }
+
+    static QMenu* open_menu() {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        return menu && menu->isVisible() ? menu : nullptr;
+    }
+
+    static QStringList entries(const QMenu* menu) {
+        QStringList texts;
+        for (const QAction* action : menu->actions()) {
+            if (!action->isSeparator()) {
+                texts << action->text();
+            }
+        }
+        return texts;
+    }
+
+    // The bar's pixels as they stand in the window's backing store, that is as last painted
+    // there, not painted afresh for the picture.
+    QImage painted_bar() const {
+        const QImage whole = holder_->screen()->grabWindow(holder_->winId()).toImage();
+        const qreal ratio = whole.devicePixelRatio();
+        return whole.copy(QRect(bar_->geometry().topLeft() * ratio, bar_->size() * ratio));
+    }
+
+    QPointer<Main_Window> form_;
+    QPointer<QWidget> holder_;
+    QWidget* bar_ = nullptr;
+};
+
+const QStringList window_menu = {QStringLiteral("Свернуть"), QStringLiteral("Переместить"),
+                                 QStringLiteral("Закрыть")};
+
+TEST_F(Own_Title_Bar, AltSpaceARightClickOnTheBarAndOneOnTheIconOpenTheWindowMenu) {
+    struct Opening {
+        const char* how;
+        std::function<void()> open;
+    };
+    const Opening openings[] = {
+        {"Alt+Space",
+         [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space, Qt::AltModifier); }},
+        {"right-click on the bar",
+         [this] { QTest::mouseClick(bar_, Qt::RightButton, {}, QPoint(bar_->width() / 2, 15)); }},
+        {"right-click on the icon",
+         [this] { QTest::mouseClick(bar_, Qt::RightButton, {}, on_the_icon); }},
+    };
+    for (const Opening& opening : openings) {
+        ASSERT_EQ(open_menu(), nullptr) << opening.how;
+        opening.open();
+        QMenu* menu = open_menu();
+        ASSERT_NE(menu, nullptr) << opening.how << " opened no menu";
+        EXPECT_EQ(entries(menu), window_menu) << opening.how;
+        QTest::keyClick(menu, Qt::Key_Escape);
+        EXPECT_EQ(open_menu(), nullptr) << "Escape left the menu open after " << opening.how;
+        EXPECT_TRUE(holder_ && holder_->isVisible()) << opening.how;
+    }
+}
+
+constexpr int loop_ended_by_watchdog = 99;
+
+// Runs the event loop, as the program does, until `act` ends it (or a watchdog does).
+int exit_code_after(const std::function<void()>& act) {
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout,
+                     [] { QCoreApplication::exit(loop_ended_by_watchdog); });
+    watchdog.start(5000);
+    QTimer::singleShot(0, act);
+    return QApplication::exec();
+}
+
+TEST_F(Own_Title_Bar, ClosingFromTheWindowMenuByTheKeysEndsTheWindowTheFormAndTheProgram) {
+    QStringList passed;
+    const int code = exit_code_after([&passed] {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space, Qt::AltModifier);
+        QMenu* menu = open_menu();
+        ASSERT_NE(menu, nullptr);
+        // Down from the menu's top to Свернуть, Переместить, then over the line to Закрыть.
+        for (int i = 0; i < 3; ++i) {
+            QTest::keyClick(menu, Qt::Key_Down);
+            passed << (menu->activeAction() ? menu->activeAction()->text() : QString());
+        }
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    EXPECT_EQ(passed, window_menu);
+    EXPECT_EQ(code, 0) << "the event loop did not end as after Exit";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(holder_.isNull()) << "the top-level window is still there";
+    EXPECT_TRUE(form_.isNull()) << "the form outlived its window";
+}
+
+TEST_F(Own_Title_Bar, TheCloseButtonAndTheFormsExitEndTheWindowAndTheForm) {
+    auto* close_button = bar_->findChild<QToolButton*>("Title_Close");
+    ASSERT_NE(close_button, nullptr);
+    QTest::mouseClick(close_button, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(holder_.isNull() && form_.isNull()) << "the close button";
+
+    SetUp();
+    QTest::mouseClick(form_->control("Exit_Btn"), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(holder_.isNull() && form_.isNull()) << "Exit";
+}
+
+// WCAG's relative luminance of an opaque grey or colour.
+double luminance(QRgb rgb) {
+    const auto channel = [](int value) {
+        const double c = value / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) +
+           0.0722 * channel(qBlue(rgb));
+}
+
+double contrast(QRgb a, QRgb b) {
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The darkest pixel of the title, between the icon and the buttons.
+QRgb darkest_title_pixel(const QImage& bar) {
+    const int left = bar.width() / 4;
+    const int right = bar.width() * 3 / 4;
+    QRgb darkest = qRgb(255, 255, 255);
+    for (int y = 0; y < bar.height(); ++y) {
+        for (int x = left; x < right; ++x) {
+            const QRgb pixel = bar.pixel(x, y);
+            if (qGray(pixel) < qGray(darkest)) {
+                darkest = pixel;
+            }
+        }
+    }
+    return darkest;
+}
+
+TEST_F(Own_Title_Bar, TheTitleIsBlackWhileTheWindowIsActiveAndDimmedWhileAnotherIs) {
+    constexpr QRgb bar_face = 0xFFEFEFEF;
+    const QRgb active = darkest_title_pixel(painted_bar());
+    EXPECT_GE(contrast(active, bar_face), 4.5) << std::hex << active;
+
+    QWidget other;
+    other.resize(100, 100);
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    ASSERT_FALSE(holder_->isActiveWindow());
+    // Half-transparent black on the bar's face: 0xEF * (1 - 128/255), 0x77, give or take
+    // the rounding of the blend. The bar repaints itself on its own: Qt tells the top-level
+    // window of the change, and repaints nothing, the palette being the same in both states.
+    QRgb inactive = active;
+    (void)QTest::qWaitFor(
+        [&] { return qGray(inactive = darkest_title_pixel(painted_bar())) > 0x60; }, 2000);
+    EXPECT_NEAR(qGray(inactive), 0x77, 3)
+        << "the title while another window is active " << std::hex << inactive
+        << (holder_->isActiveWindow() ? ", the window active again" : "")
+        << (other.isActiveWindow() ? "" : ", the other window inactive");
+
+    other.close();
+    holder_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(holder_));
+    QRgb again = inactive;
+    (void)QTest::qWaitFor([&] { return (again = darkest_title_pixel(painted_bar())) == active; },
+                          2000);
+    EXPECT_EQ(again, active) << "the title once active again " << std::hex << again;
+}
+
+// Screen readers meet the window with its title, then the bar with its buttons in the order
+// they stand, then the form.
+TEST_F(Own_Title_Bar, ScreenReadersMeetTheWindowThenTheBarMinimiseBeforeCloseThenTheForm) {
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(holder_);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name), "Vorna...!");
+    ASSERT_EQ(window->childCount(), 2);
+
+    QAccessibleInterface* bar = window->child(0);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->role(), QAccessible::ToolBar);
+    EXPECT_EQ(bar->text(QAccessible::Name), "Vorna...!");
+    QStringList buttons;
+    for (int i = 0; i < bar->childCount(); ++i) {
+        QAccessibleInterface* button = bar->child(i);
+        EXPECT_EQ(button->role(), QAccessible::Button) << i;
+        buttons << button->text(QAccessible::Name);
+    }
+    EXPECT_EQ(buttons, QStringList({QStringLiteral("Свернуть"), QStringLiteral("Закрыть")}));
+
+    QAccessibleInterface* form = window->child(1);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->role(), QAccessible::Pane);
+    EXPECT_EQ(form->object(), form_.data());
+    EXPECT_EQ(form->parent()->object(), holder_.data());
+}
+
+// Without the program's own bar the desktop's stands above the window: the holder is the
+// form and nothing else.
+TEST(Top_Window, WithoutTheOwnBarTheWindowHoldsTheFormAloneAtItsSize) {
+    auto* form = new Main_Window;
+    const QSize size = form->size();
+    QPointer<QWidget> holder = show_in_top_window(form, false);
+    EXPECT_EQ(holder->findChild<QWidget*>("Title_Bar"), nullptr);
+    EXPECT_EQ(holder->size(), size);
+    EXPECT_EQ(form->pos(), QPoint(0, 0));
+    EXPECT_EQ(holder->windowTitle(), "Vorna...!");
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(holder);
+    ASSERT_EQ(window->childCount(), 1);
+    EXPECT_EQ(window->child(0)->role(), QAccessible::Pane);
+    delete holder.data();
+}
+
+} // namespace
