@@ -11,11 +11,9 @@ import shutil
 import subprocess
 
 import screen
-from program import Running_Program
-from wayland_session import box_of, crop
+from wayland_session import Wayland_Program
 from x_session import Desktop_Session, _die_with_parent, poll, skip_or_fail
 
-WINDOW_BACK = (0x00, 0x40, 0x40)
 # The client area at scale 1: the window is found once it is all on the screen.
 CLIENT_SIZE = (441, 407)
 SCREEN = (1024, 768)
@@ -113,34 +111,9 @@ class Mutter_Desktop(Nested_Desktop):
 
 
 
-class Nested_Program(Running_Program):
+class Nested_Program(Wayland_Program):
     """The program on the nested compositor, found on the X screen by the box of the
-    window's own background colour: its client area."""
+    window's own background colour: its client area, once it has its full size."""
 
-    def __init__(self, session, program, **env):
-        super().__init__(session, program, QT_QPA_PLATFORM="wayland", **env)
-
-    def _find_window(self):
-        if self.process.poll() is not None:
-            raise AssertionError(f"the program ended with status {self.process.returncode} "
-                                 f"before showing its window: {self.output()}")
-        found = box_of(self.session.screenshot(), WINDOW_BACK)
-        if found is None:
-            return None
-        left, top, right, bottom = found
-        self.origin, self.size = (left, top), (right - left + 1, bottom - top + 1)
-        return found if self.size == CLIENT_SIZE else None
-
-    def _geometry(self):
-        return self.origin, self.size
-
-    def screenshot(self):
-        return crop(self.session.screenshot(), *self.origin, *self.size)
-
-    def above(self, height, shot=None):
-        """The strip of the screen just above the client area, where a title bar stands."""
-        shot = shot or self.session.screenshot()
-        return crop(shot, self.origin[0], self.origin[1] - height, self.size[0], height)
-
-    def on_screen(self):
-        return box_of(self.session.screenshot(), WINDOW_BACK) is not None
+    def _whole(self, size):
+        return size == CLIENT_SIZE

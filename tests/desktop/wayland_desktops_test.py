@@ -68,7 +68,7 @@ class On_A_Desktop_Compositor(unittest.TestCase):
         return None
 
     def bar_strip(self, program, height):
-        strip = program.above(height)
+        strip = program.bar(height)
         return strip, strip.pixel(strip.width // 2, 2)
 
     def assert_bar(self, program, height, back):
@@ -119,7 +119,7 @@ class On_KWin(On_A_Desktop_Compositor):
         self.assertIsNone(self.title_bar_accessibles(program), "the program drew its own bar")
         strip, back = self.bar_strip(program, self.BAR_HEIGHT)
         self.assertNotEqual(back, OWN_BAR_BACK)
-        self.assertNotEqual(program.above(1).pixel(0, 0), EDGE)
+        self.assertNotEqual(program.bar(1).pixel(0, 0), EDGE)
         self.assert_bar(program, self.BAR_HEIGHT, back)
         self.assert_keys_reach_the_window(program)
         self.click_exit(program)
@@ -167,7 +167,7 @@ class On_Mutter(On_A_Desktop_Compositor):
         """Whether a menu stands over the window: Qt lists no popup among the windows it
         gives screen readers, so it is seen on the screen, a change of the picture that
         reaches below the bar."""
-        now = program.above(OWN_BAR_HEIGHT + 60)
+        now = program.bar(OWN_BAR_HEIGHT + 60)
         return now.rgb != before.rgb
 
     def test_the_window_menu_on_the_bar_and_the_icon_moving_and_closing_from_it_by_keys(self):
@@ -178,7 +178,7 @@ class On_Mutter(On_A_Desktop_Compositor):
         corner = (program.origin[0] + program.size[0] - 5,
                   program.origin[1] + program.size[1] - 5)
         session.move_to(*corner)
-        before = program.above(OWN_BAR_HEIGHT + 60)
+        before = program.bar(OWN_BAR_HEIGHT + 60)
         # Right-click on the bar, then on the icon; Escape closes the menu again.
         for x in (program.origin[0] + program.size[0] // 3, program.origin[0] + 12):
             session.click(x, bar_y, button=3)
@@ -215,14 +215,14 @@ class On_Mutter(On_A_Desktop_Compositor):
                      program.origin != (left, top) and program.origin, timeout=10)
         self.assertEqual(moved, (left + 60, top + 40))
         # Up from the top wraps round to the last item, Закрыть.
-        before = program.above(OWN_BAR_HEIGHT + 60)
+        before = program.bar(OWN_BAR_HEIGHT + 60)
         session.click(moved[0] + program.size[0] // 3, moved[1] - OWN_BAR_HEIGHT // 2, button=3)
         poll("the window menu", lambda: self.menu_shown(program, before), timeout=10)
         session.keys("Up", "Return")
         self.assertEqual(program.wait_exit(), 0, program.output())
 
     def title_colour(self, program):
-        strip = program.above(OWN_BAR_HEIGHT)
+        strip = program.bar(OWN_BAR_HEIGHT)
         middle = strip.width // 2
         ink = [strip.pixel(x, y) for x in range(middle - 20, middle + 20)
                for y in range(strip.height)]

@@ -134,9 +134,13 @@ def crop(image, left, top, width, height):
     return screen.Image(width, height, rgb)
 
 
+# The window's own background: the box of it on the compositor's screen is the client area.
+WINDOW_BACK = (0x00, 0x40, 0x40)
+
+
 class Wayland_Program(Running_Program):
-    """The program on the Wayland session: its window found on weston's screen, its
-    client area being the box of the window's own background colour."""
+    """The program on a Wayland compositor: its window found on the compositor's screen,
+    its client area being the box of the window's own background colour."""
 
     def __init__(self, session, program, **env):
         super().__init__(session, program, QT_QPA_PLATFORM="wayland", **env)
@@ -145,26 +149,28 @@ class Wayland_Program(Running_Program):
         if self.process.poll() is not None:
             raise AssertionError(f"the program ended with status {self.process.returncode} "
                                  f"before showing its window: {self.output()}")
-        shot = self.session.screenshot()
-        found = box_of(shot, (0x00, 0x40, 0x40))
+        found = box_of(self.session.screenshot(), WINDOW_BACK)
         if found is None:
             return None
         left, top, right, bottom = found
         self.origin, self.size = (left, top), (right - left + 1, bottom - top + 1)
-        return found
+        return found if self._whole(self.size) else None
+
+    def _whole(self, size):
+        """Whether a box of the background of this size is the whole client area."""
+        return True
 
     def _geometry(self):
         return self.origin, self.size
 
     def screenshot(self):
         """The client area, as on X: pixels of the window's controls at their places."""
-        shot = self.session.screenshot()
-        return crop(shot, *self.origin, *self.size)
+        return crop(self.session.screenshot(), *self.origin, *self.size)
 
-    def bar(self, height):
-        """The strip of the screen above the client area, where the title bar stands."""
-        shot = self.session.screenshot()
+    def bar(self, height, shot=None):
+        """The strip of the screen just above the client area, where a title bar stands."""
+        shot = shot or self.session.screenshot()
         return crop(shot, self.origin[0], self.origin[1] - height, self.size[0], height)
 
     def on_screen(self):
-        return box_of(self.session.screenshot(), (0x00, 0x40, 0x40)) is not None
+        return box_of(self.session.screenshot(), WINDOW_BACK) is not None

@@ -3,6 +3,7 @@
 // (the arrows move and pick), and the focus ring that shows only when the keyboard moved
 // the focus.
 
+#include "contrast.h"
 #include "keyboard_driving.h"
 #include "state_routes.h"
 #include "top_window.h"
@@ -10,7 +11,6 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <cmath>
 
 namespace {
 
@@ -298,20 +298,6 @@ TEST_F(Keyboard, ThreeBandsLeaveThreeColumnsToGoBetween) {
     }
     EXPECT_FALSE(keys::column(ui, 4)->isVisible());
     EXPECT_FALSE(keys::column(ui, 5)->isVisible());
-}
-
-double luminance(QRgb rgb) {
-    const auto channel = [](int value) {
-        const double c = value / 255.0;
-        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) +
-           0.0722 * channel(qBlue(rgb));
-}
-
-double contrast(QRgb a, QRgb b) {
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 TEST_F(Keyboard, TheFocusRingStandsOutAgainstTheWindowAndShowsOnlyForTheKeyboard) {

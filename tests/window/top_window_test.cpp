@@ -2,6 +2,7 @@
 // Wayland compositor that draws no title bars: the window menu from the mouse and the keys,
 // closing through it, the title's colour, and what screen readers are told.
 
+#include "contrast.h"
 #include "main_window.h"
 #include "top_window.h"
 
@@ -15,7 +16,6 @@
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
-#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -142,22 +142,6 @@ TEST_F(Own_Title_Bar, TheCloseButtonAndTheFormsExitEndTheWindowAndTheForm) {
     QTest::mouseClick(form_->control("Exit_Btn"), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(holder_.isNull() && form_.isNull()) << "Exit";
-}
-
-// WCAG's relative luminance of an opaque grey or colour.
-double luminance(QRgb rgb) {
-    const auto channel = [](int value) {
-        const double c = value / 255.0;
-        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) +
-           0.0722 * channel(qBlue(rgb));
-}
-
-double contrast(QRgb a, QRgb b) {
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 // The darkest pixel of the title, between the icon and the buttons.
