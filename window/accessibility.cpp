@@ -21,15 +21,32 @@ QAccessibleInterface* form(QWidget* widget) {
     return new QAccessibleWidget(widget, QAccessible::Pane);
 }
 
+// Screen readers take the top-level window for what it is, a frame with the title; Qt would
+// describe it as a plain pane.
+QAccessibleInterface* top_level_window(QWidget* widget) {
+    return new QAccessibleWidget(widget, QAccessible::Window);
+}
+
+// The program's own title bar is a bar of buttons named after the title: Qt passes its title
+// bar role on to AT-SPI as a text, which a screen reader would offer for reading and editing.
+QAccessibleInterface* tool_bar(QWidget* widget) {
+    return new QAccessibleWidget(widget, QAccessible::ToolBar);
+}
+
 struct Replacement {
     const char* class_name;
     Maker make;
 };
 
 constexpr Replacement replacements[] = {
-    {"Main_Window", form},         {"Option_Group", grouping},
-    {"Colour_Column", grouping},   {"Option_Button", choice_accessible},
-    {"Swatch", choice_accessible}, {"Output_Box", output_box_accessible},
+    {"Main_Window", form},
+    {"Option_Group", grouping},
+    {"Colour_Column", grouping},
+    {"Option_Button", choice_accessible},
+    {"Swatch", choice_accessible},
+    {"Output_Box", output_box_accessible},
+    {"Top_Window", top_level_window},
+    {"Title_Bar", tool_bar},
 };
 
 QAccessibleInterface* window_factory(const QString& class_name, QObject* object) {

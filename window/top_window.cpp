@@ -4,8 +4,6 @@
 #include "main_window.h"
 #include "title_bar.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPainter>
@@ -20,6 +18,7 @@ constexpr int edge = 1;
 constexpr QRgb edge_colour = 0x767676;
 
 class Top_Window : public QWidget {
+    Q_OBJECT
 public:
     Top_Window(QWidget* form, bool own_title_bar)
         : QWidget(nullptr, window_flags(own_title_bar)), form_(form) {
@@ -82,24 +81,6 @@ private:
     int frame_ = 0;
 };
 
-// Screen readers take the top-level window for what it is, a frame with the title; Qt
-// would describe it as a plain pane. The title bar is a bar of buttons named after the
-// title: Qt passes its title bar role on to AT-SPI as a text, which a screen reader would
-// offer for reading and editing.
-QAccessibleInterface* top_window_accessible(const QString& class_name, QObject* object) {
-    if (!object || !object->isWidgetType()) {
-        return nullptr;
-    }
-    auto* widget = static_cast<QWidget*>(object);
-    if (class_name == QLatin1String("QWidget") && object->objectName() == "Top_Window") {
-        return new QAccessibleWidget(widget, QAccessible::Window);
-    }
-    if (class_name == QLatin1String("Title_Bar")) {
-        return new QAccessibleWidget(widget, QAccessible::ToolBar);
-    }
-    return nullptr;
-}
-
 } // namespace
 
 void leave_out_qt_title_bars() {
@@ -107,8 +88,9 @@ void leave_out_qt_title_bars() {
 }
 
 QWidget* show_in_top_window(QWidget* form, bool own_title_bar) {
-    QAccessible::installFactory(top_window_accessible);
     auto* window = new Top_Window(form, own_title_bar);
     window->show();
     return window;
 }
+
+#include "top_window.moc"
