@@ -6,6 +6,7 @@
 #include "main_window.h"
 #include "paint_check.h"
 #include "program_icon.h"
+#include "qt_title_bars.h"
 #include "qt_translations.h"
 #include "startup_guard.h"
 #include "top_window.h"

@@ -3,7 +3,9 @@
 // Texts are UTF-8.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 // 0..9 are the digit colours in the order of their digit, 10 gold, 11 silver.
@@ -42,11 +44,41 @@ inline constexpr std::array<std::int16_t, 10> Digit_Tab{0, 1, 2, 3, 4, 5, 6, 7, 
 inline constexpr std::array<double, colour_count> Mult_Tab{1,   10,  1e2, 1e3, 1e4,  1e5,
                                                            1e6, 1e7, 1e8, 1e9, 1e-1, 1e-2};
 
-// The commas here are part of the text, not a decimal separator.
-inline constexpr std::array<std::string_view, colour_count> Tol_Tab{
-    "20% (M)",  "1% (F)",         "2% (G)",        "-",      "-",       "0,5% (D)", "0,25% (C)",
-    "0,1% (B)", "30% (N); 0,1% ", "+80% -20% (Z)", "5% (J)", "10% (K)",
+// Hundredths of a percent below and above the nominal.
+struct Tolerance {
+    int minus;
+    int plus;
+
+    bool operator==(const Tolerance&) const = default;
+    constexpr int width() const { return minus > plus ? minus : plus; }
 };
+
+// A tolerance as the tolerance box shows it and the numbers its text stands for. Orange and
+// yellow state none; gray's text gives two, and both are kept.
+struct Tol_Row {
+    std::string_view text; // the commas are part of the text, not a decimal separator
+    std::size_t count;     // how many of `stated` the text gives
+    std::array<Tolerance, 2> stated;
+
+    constexpr std::span<const Tolerance> tolerances() const { return {stated.data(), count}; }
+};
+
+// clang-format off
+inline constexpr std::array<Tol_Row, colour_count> Tol_Tab{{
+    {"20% (M)",        1, {{{2000, 2000}}}},
+    {"1% (F)",         1, {{{100, 100}}}},
+    {"2% (G)",         1, {{{200, 200}}}},
+    {"-",              0, {}},
+    {"-",              0, {}},
+    {"0,5% (D)",       1, {{{50, 50}}}},
+    {"0,25% (C)",      1, {{{25, 25}}}},
+    {"0,1% (B)",       1, {{{10, 10}}}},
+    {"30% (N); 0,1% ", 2, {{{3000, 3000}, {10, 10}}}},
+    {"+80% -20% (Z)",  1, {{{2000, 8000}}}},
+    {"5% (J)",         1, {{{500, 500}}}},
+    {"10% (K)",        1, {{{1000, 1000}}}},
+}};
+// clang-format on
 
 // The "v" is the Latin letter.
 inline constexpr std::array<std::string_view, colour_count> Volt_Tab{

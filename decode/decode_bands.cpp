@@ -3,18 +3,9 @@
 #include "band_layout.h"
 #include "number_text.h"
 
-#include <span>
-
 namespace {
 
 constexpr std::string_view unknown = "?";
-
-template <typename T> const T* entry(std::span<const T> table, std::int16_t index) {
-    if (index < 0 || static_cast<std::size_t>(index) >= table.size()) {
-        return nullptr;
-    }
-    return &table[static_cast<std::size_t>(index)];
-}
 
 std::string full_value(const std::string& nominal, const std::string& multiplier,
                        const Unit_Scale& units, std::string_view sep) {
@@ -37,30 +28,24 @@ std::string full_value(const std::string& nominal, const std::string& multiplier
 
 } // namespace
 
-Decoded Decode_Bands(Elem_Kind kind, int Band_Count, const std::array<std::int16_t, 5>& Band_Sel,
-                     std::string_view decimal_separator) {
-    const Band_Layout& layout = layout_for(kind, Band_Count);
-    const Unit_Scale units = units_for(kind);
-    const auto sel = [&](int band) { return Band_Sel[static_cast<std::size_t>(band - 1)]; };
+Decoded Decode_Bands(const Reading& reading, std::string_view decimal_separator) {
+    const Band_Layout& layout = layout_for(reading);
+    const Unit_Scale units = units_for(reading.kind);
 
     Decoded out;
     for (int band = 1; band <= layout.digit_bands; ++band) {
-        const auto* digit = entry<std::int16_t>(Digit_Tab, sel(band));
+        const auto* digit = entry(Digit_Tab, reading.band(band));
         out.Result += digit ? static_cast<char>('0' + *digit) : unknown.front();
     }
 
-    const auto* mult = entry<double>(Mult_Tab, sel(layout.mult_band));
+    const auto* mult = entry(Mult_Tab, reading.band(layout.mult_band));
     out.Result2 = mult ? number_text::format(*mult, decimal_separator) : std::string(unknown);
 
-    if (layout.tol_band == 0) {
-        out.Result3 = layout.fixed_tol;
-    } else {
-        const auto* tol = entry<std::string_view>(Tol_Tab, sel(layout.tol_band));
-        out.Result3 = tol ? *tol : unknown;
-    }
+    const Tol_Row* tol = tolerance_row(reading);
+    out.Result3 = tol ? tol->text : unknown;
 
     if (layout.volt_band != 0) {
-        const auto* volt = entry<std::string_view>(Volt_Tab, sel(layout.volt_band));
+        const auto* volt = entry(Volt_Tab, reading.band(layout.volt_band));
         out.Result4 = std::string(volt ? *volt : unknown);
     } else if (layout.fixed_volt) {
         out.Result4 = std::string(*layout.fixed_volt);

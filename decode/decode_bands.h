@@ -1,16 +1,12 @@
 #pragma once
-// Turns the element kind, the band count and the five band selections into every text the
-// window shows about the component. Knows nothing of the window.
+// Turns a reading (the element kind, the band count and the five band selections) into the
+// texts of the window's output boxes. Knows nothing of the window.
 
-#include "colour_code.h"
+#include "reading.h"
 
-#include <array>
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-
-enum class Elem_Kind { resistance, capacitance, inductance };
 
 // One text per output box, named after the box. Texts are UTF-8.
 struct Decoded {
@@ -28,5 +24,4 @@ struct Decoded {
 // and is decoded as four bands. A digit band holding gold or silver, which five-band
 // resistance can inherit from another layout, shows "?" in its place of the nominal and
 // makes the full value "?"; any other selection outside its table shows "?" as well.
-Decoded Decode_Bands(Elem_Kind kind, int Band_Count, const std::array<std::int16_t, 5>& Band_Sel,
-                     std::string_view decimal_separator);
+Decoded Decode_Bands(const Reading& reading, std::string_view decimal_separator);

@@ -14,54 +14,39 @@ constexpr std::int64_t ten_to(int power) {
 
 constexpr std::int64_t hundred_percent = 10000; // in hundredths of a percent
 
-bool in_table(std::int16_t index, std::size_t size) {
-    return index >= 0 && static_cast<std::size_t>(index) < size;
-}
-
-std::vector<Tolerance> readings_of(const Tolerance_Entry& entry) {
-    return {entry.readings.begin(), entry.readings.begin() + entry.count};
-}
+// Black's voltage text, "-", stands for no voltage.
+constexpr Colour_Index no_voltage = 0;
 
 } // namespace
 
-std::optional<Exact_Reading> exact_reading(Elem_Kind kind, int Band_Count,
-                                           const std::array<std::int16_t, 5>& Band_Sel) {
-    const Band_Layout& layout = layout_for(kind, Band_Count);
-    const auto sel = [&](int band) { return Band_Sel[static_cast<std::size_t>(band - 1)]; };
+std::optional<Exact_Reading> exact_reading(const Reading& reading) {
+    const Band_Layout& layout = layout_for(reading);
     std::int64_t digits = 0;
     for (int band = 1; band <= layout.digit_bands; ++band) {
-        if (!in_table(sel(band), Digit_Tab.size())) {
+        const auto* digit = entry(Digit_Tab, reading.band(band));
+        if (!digit) {
             return std::nullopt;
         }
-        digits = digits * 10 + Digit_Tab[static_cast<std::size_t>(sel(band))];
+        digits = digits * 10 + *digit;
     }
-    const std::int16_t mult = sel(layout.mult_band);
-    if (!in_table(mult, Mult_Exponent.size())) {
+    const int* exponent = entry(Mult_Exponent, reading.band(layout.mult_band));
+    const Tol_Row* tolerance = tolerance_row(reading);
+    if (!exponent || !tolerance) {
         return std::nullopt;
     }
-    Exact_Reading out;
-    out.nominal = digits * ten_to(Mult_Exponent[static_cast<std::size_t>(mult)] - value_exponent);
-    if (layout.tol_band == 0) {
-        out.tolerances = {fixed_tolerance};
-    } else if (const std::int16_t tol = sel(layout.tol_band); in_table(tol, Tol_Values.size())) {
-        out.tolerances = readings_of(Tol_Values[static_cast<std::size_t>(tol)]);
+    Exact_Reading out{digits * ten_to(*exponent - value_exponent), tolerance->tolerances(),
+                      layout.fixed_volt};
+    if (layout.volt_band != 0) {
+        const Colour_Index band = reading.band(layout.volt_band);
+        const auto* voltage = entry(Volt_Tab, band);
+        if (!voltage) {
+            return std::nullopt;
+        }
+        if (band != no_voltage) {
+            out.voltage = *voltage;
+        }
     }
     return out;
-}
-
-std::optional<std::vector<Tolerance>> tolerances_of_text(std::string_view text) {
-    for (const Band_Layout* layout :
-         {&layout_for(Elem_Kind::resistance, 3), &layout_for(Elem_Kind::inductance, 3)}) {
-        if (text == layout->fixed_tol) {
-            return std::vector<Tolerance>{fixed_tolerance};
-        }
-    }
-    for (std::size_t i = 0; i < Tol_Tab.size(); ++i) {
-        if (text == Tol_Tab[i]) {
-            return readings_of(Tol_Values[i]);
-        }
-    }
-    return std::nullopt;
 }
 
 Value_Range range_of(std::int64_t nominal, Tolerance tolerance) {

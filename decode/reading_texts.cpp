@@ -33,6 +33,13 @@ std::string in_unit(std::int64_t value, const Shown_Unit& unit, std::string_view
     return number_text::format_exact(value, value_exponent - unit.exponent, sep);
 }
 
+// The value as the full-value box shows it: "4,7 кОм".
+std::string value_text(const Exact_Reading& reading, const Shown_Unit& unit, std::string_view sep) {
+    std::string out = in_unit(reading.nominal, unit, sep);
+    out += unit.suffix;
+    return out;
+}
+
 std::string range_text(const Exact_Reading& reading, Tolerance tolerance, const Shown_Unit& unit,
                        std::string_view sep) {
     const Value_Range range = range_of(reading.nominal, tolerance);
@@ -59,16 +66,16 @@ using Text_Of = std::string (*)(const Exact_Reading&, Tolerance, const Shown_Uni
                                 std::string_view);
 
 // One text per tolerance reading; with two, each names its tolerance.
-std::string per_reading(Elem_Kind kind, int count, const std::array<std::int16_t, 5>& selection,
-                        std::string_view sep, Text_Of text_of, std::string_view without) {
-    const std::optional<Exact_Reading> reading = exact_reading(kind, count, selection);
+std::string per_reading(const Reading& state, std::string_view sep, Text_Of text_of,
+                        std::string_view without) {
+    const std::optional<Exact_Reading> reading = exact_reading(state);
     if (!reading) {
         return {};
     }
     if (reading->tolerances.empty()) {
         return std::string(without);
     }
-    const Shown_Unit unit = shown_unit(kind, reading->nominal);
+    const Shown_Unit unit = shown_unit(state.kind, reading->nominal);
     if (reading->tolerances.size() == 1) {
         return text_of(*reading, reading->tolerances.front(), unit, sep);
     }
@@ -84,33 +91,31 @@ std::string per_reading(Elem_Kind kind, int count, const std::array<std::int16_t
 
 } // namespace
 
-std::string range_hint(Elem_Kind kind, int Band_Count, const std::array<std::int16_t, 5>& Band_Sel,
-                       std::string_view decimal_separator) {
-    return per_reading(kind, Band_Count, Band_Sel, decimal_separator, range_text,
-                       "Допуск не указан");
+std::string range_hint(const Reading& reading, std::string_view decimal_separator) {
+    return per_reading(reading, decimal_separator, range_text, "Допуск не указан");
 }
 
-std::string series_hint(Elem_Kind kind, int Band_Count, const std::array<std::int16_t, 5>& Band_Sel,
-                        std::string_view decimal_separator) {
-    return per_reading(kind, Band_Count, Band_Sel, decimal_separator, series_text,
+std::string series_hint(const Reading& reading, std::string_view decimal_separator) {
+    return per_reading(reading, decimal_separator, series_text,
                        "Ряд не определён: допуск не указан");
 }
 
-std::string reading_line(std::string_view full_value, std::string_view tolerance,
-                         std::optional<std::string_view> voltage,
-                         std::string_view decimal_separator) {
-    std::string line(full_value);
-    if (const auto readings = tolerances_of_text(tolerance); readings && !readings->empty()) {
-        std::string_view joint = " ";
-        for (const Tolerance& reading : *readings) {
-            line += std::string(joint) + tolerance_text(reading, decimal_separator);
-            joint = " или ";
-        }
+std::string reading_line(const Reading& reading, std::string_view decimal_separator) {
+    const std::optional<Exact_Reading> exact = exact_reading(reading);
+    if (!exact) {
+        return {};
     }
-    // A voltage band of black gives no voltage.
-    if (voltage && !voltage->empty() && *voltage != "-") {
+    std::string line =
+        value_text(*exact, shown_unit(reading.kind, exact->nominal), decimal_separator);
+    std::string_view joint = " ";
+    for (const Tolerance& tolerance : exact->tolerances) {
+        line += joint;
+        line += tolerance_text(tolerance, decimal_separator);
+        joint = " или ";
+    }
+    if (exact->voltage) {
         line += ", ";
-        line += *voltage;
+        line += *exact->voltage;
     }
     return line;
 }

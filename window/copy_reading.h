@@ -1,18 +1,16 @@
 #pragma once
-// The whole reading on the clipboard as one line, "4,7 кОм ± 5 %": Ctrl+C anywhere in the
-// window copies it while no text is selected (with a selection in a box, Ctrl+C copies the
-// selection as usual), and every output box's context menu offers it as «Копировать всё».
+// «Копировать всё»: the whole reading on the clipboard as one line, "4,7 кОм ± 5 %". The
+// window that shows the reading owns the action and hands it to the context menus of its
+// output boxes; Ctrl+C anywhere in the window triggers it while no text is selected (an
+// output box with a selection copies that, as usual).
 
 #include <QString>
+#include <functional>
 
-class Main_Window;
-class QMenu;
+class QAction;
 class QWidget;
 
-void install_copy_reading(Main_Window& window);
-
-// The line built from the texts the window shows now.
-QString reading_line(const Main_Window& window);
-
-// Adds «Копировать всё» to the context menu of a box of the main window.
-void add_copy_all(QMenu& menu, const QWidget& box);
+// line: the line to copy, made from the window's reading when asked; empty while the
+// reading has no value, and then the clipboard keeps what it had. The window disables the
+// action while there is nothing to copy.
+QAction* make_copy_reading(QWidget& window, std::function<QString()> line);

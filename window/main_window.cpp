@@ -4,13 +4,18 @@
 #include "control_factory.h"
 #include "copy_reading.h"
 #include "decode_bands.h"
+#include "exact_reading.h"
 #include "focus_ring.h"
 #include "form_layout.h"
+#include "output_box.h"
 #include "reading_hints.h"
+#include "reading_texts.h"
 #include "swatch.h"
 #include "toolkit.h"
 
+#include <QAction>
 #include <QButtonGroup>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -30,9 +35,9 @@ Main_Window::Main_Window(QWidget* parent) : QWidget(parent) {
 
     build_controls();
     bind_controls();
+    hand_out_copy_reading();
     Form_Load();
     connect_handlers();
-    install_copy_reading(*this);
 }
 
 void Main_Window::build_controls() {
@@ -110,6 +115,24 @@ void Main_Window::bind_controls() {
     }
 }
 
+namespace {
+
+// Numbers are written with the decimal separator of the regional settings.
+std::string decimal_separator() {
+    return QLocale::system().decimalPoint().toStdString();
+}
+
+} // namespace
+
+void Main_Window::hand_out_copy_reading() {
+    copy_all_ = make_copy_reading(*this, [this] {
+        return QString::fromStdString(reading_line(reading(), decimal_separator()));
+    });
+    for (Output_Box* box : findChildren<Output_Box*>()) {
+        box->add_menu_actions({copy_all_});
+    }
+}
+
 void Main_Window::connect_handlers() {
     for (int band = 1; band <= 5; ++band) {
         connect(column[static_cast<std::size_t>(band - 1)]->group(), &QButtonGroup::idClicked, this,
@@ -160,13 +183,14 @@ void Main_Window::show_selected_state() {
     }
 }
 
-void Main_Window::Tabl() {
-    const Elem_Kind kind = selected_kind();
-    const int count = selected_band_count();
-    const QByteArray separator = QLocale::system().decimalPoint().toUtf8();
+Reading Main_Window::reading() const {
+    return {selected_kind(), selected_band_count(), Band_Sel};
+}
 
-    const std::string_view sep(separator.constData(), static_cast<std::size_t>(separator.size()));
-    const Decoded out = Decode_Bands(kind, count, Band_Sel, sep);
+void Main_Window::Tabl() {
+    const Reading now = reading();
+    const std::string separator = decimal_separator();
+    const Decoded out = Decode_Bands(now, separator);
     toolkit::set_text(Result, out.Result);
     toolkit::set_text(Result2, out.Result2);
     toolkit::set_text(Result3, out.Result3);
@@ -175,7 +199,9 @@ void Main_Window::Tabl() {
     }
     toolkit::set_text(Ed_Izm, out.Ed_Izm);
     toolkit::set_text(R_Full, out.R_Full);
-    show_reading_hints(R_Full, Result, kind, count, Band_Sel, sep);
+    show_reading_hints(R_Full, Result, now, separator);
+    // A reading without a value ("?") has no line to copy.
+    copy_all_->setEnabled(exact_reading(now).has_value());
 }
 
 void Main_Window::Exit_Btn_Click() {
@@ -184,4 +210,11 @@ void Main_Window::Exit_Btn_Click() {
 
 void Main_Window::hide_focus_ring() {
     ring_->hide_after_mouse_press();
+}
+
+bool Main_Window::event(QEvent* event) {
+    if (event->type() == QEvent::NonClientAreaMouseButtonPress) {
+        hide_focus_ring();
+    }
+    return QWidget::event(event);
 }

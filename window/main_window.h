@@ -3,7 +3,7 @@
 // the current state into the output boxes, and the click handlers.
 
 #include "colour_code.h"
-#include "decode_bands.h"
+#include "reading.h"
 #include "window_states.h"
 
 #include <QHash>
@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+class QAction;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -33,9 +34,14 @@ public:
     // Any control by its name; nullptr when there is none.
     QWidget* control(const QString& name) const { return by_name_.value(name); }
 
+    // What every text of the window about the component is made from: the chosen kind and
+    // band count and the five selections.
+    Reading reading() const;
+
     // Load event: runs once, after the controls exist and before the window is shown.
     void Form_Load();
-    // Recomputes every output box from the element kind, band count and selections.
+    // Recomputes every output box, both hints and what «Копировать всё» copies from the
+    // reading.
     void Tabl();
 
     // The one routine behind every swatch L<band>_<index>.
@@ -55,6 +61,9 @@ public:
     void hide_focus_ring();
 
 protected:
+    // A press on the frame round the window (the title bar its holder draws) is a press on
+    // the window too.
+    bool event(QEvent* event) override;
     // Tab and Shift+Tab, from any control of the window.
     bool focusNextPrevChild(bool next) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -68,6 +77,8 @@ private:
     void build_controls();
     void bind_controls();
     void connect_handlers();
+    // Makes «Копировать всё» and hands it to the output boxes.
+    void hand_out_copy_reading();
 
     QLabel* bar(int band) const { return Line[static_cast<std::size_t>(band - 1)]; }
     Swatch* swatch_at(int band, int index) const {
@@ -98,6 +109,8 @@ private:
     QLineEdit *Result = nullptr, *Ed_Izm = nullptr, *Result2 = nullptr, *R_Full = nullptr,
               *Result3 = nullptr, *Result4 = nullptr;
     QPushButton* Exit_Btn = nullptr;
+    // «Копировать всё»: the window's, handed to every output box's menu.
+    QAction* copy_all_ = nullptr;
     std::array<QLabel*, 5> Line{};
     std::array<Colour_Column*, 5> column{};
     // swatch[band - 1][index]; columns 1 and 2 have no gold or silver.

@@ -1,10 +1,11 @@
 #include "output_box.h"
 
-#include "copy_reading.h"
 #include "fonts.h"
 
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -84,10 +85,36 @@ void Output_Box::resizeEvent(QResizeEvent* event) {
     setFont(fitted_font(nominal_font_, text(), text_room()));
 }
 
+void Output_Box::add_menu_actions(const QList<QAction*>& actions) {
+    for (QAction* action : actions) {
+        menu_actions_.append(action);
+    }
+}
+
+bool Output_Box::event(QEvent* event) {
+    // A line edit claims Ctrl+C before shortcuts see it, even with nothing selected, and then
+    // copies nothing. Unclaimed, the key goes to the window's shortcut instead.
+    if (event->type() == QEvent::ShortcutOverride && !hasSelectedText() &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        event->ignore();
+        return true;
+    }
+    return QLineEdit::event(event);
+}
+
 void Output_Box::contextMenuEvent(QContextMenuEvent* event) {
-    // Qt's own menu of a line edit, with the whole reading to copy added.
     QMenu* menu = createStandardContextMenu();
-    add_copy_all(*menu, *this);
+    bool separated = false;
+    for (QAction* action : menu_actions_) {
+        if (!action) {
+            continue;
+        }
+        if (!separated) {
+            menu->addSeparator();
+            separated = true;
+        }
+        menu->addAction(action);
+    }
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
 }

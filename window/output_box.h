@@ -1,13 +1,17 @@
 #pragma once
 // A read-only, single-line output box whose text is never clipped: a text wider than the
-// box is drawn condensed until it fits.
+// box is drawn condensed until it fits. Its context menu is Qt's own, with the actions the
+// window hands it after those.
 
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QList>
+#include <QPointer>
 #include <array>
 #include <cstdint>
 
 class QAccessibleInterface;
+class QAction;
 
 class Output_Box : public QLineEdit {
     Q_OBJECT
@@ -18,9 +22,15 @@ public:
     // Pixels available to the text inside the box.
     int text_room() const;
 
+    // Adds actions of the window («Копировать всё», which copies the whole reading) to the
+    // context menu, after Qt's own entries and a separator, in the order they were added.
+    // The window keeps them; a deleted action leaves the menu.
+    void add_menu_actions(const QList<QAction*>& actions);
+
 protected:
+    // Ctrl+C with nothing selected is left to the window.
+    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    // Qt's own menu, which also copies the whole reading.
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
@@ -30,6 +40,7 @@ private:
 
     QFont nominal_font_;
     QFontMetrics nominal_metrics_;
+    QList<QPointer<QAction>> menu_actions_;
     // The room depends only on the box's width; asking the style for it on every new text
     // would repeat the same work on each click.
     mutable int room_ = 0;

@@ -20,9 +20,8 @@ void set_hint(QLineEdit* box, const std::string& text) {
 
 } // namespace
 
-void show_reading_hints(QLineEdit* full_value_box, QLineEdit* nominal_box, Elem_Kind kind,
-                        int Band_Count, const std::array<Colour_Index, 5>& Band_Sel,
+void show_reading_hints(QLineEdit* full_value_box, QLineEdit* nominal_box, const Reading& reading,
                         std::string_view decimal_separator) {
-    set_hint(full_value_box, range_hint(kind, Band_Count, Band_Sel, decimal_separator));
-    set_hint(nominal_box, series_hint(kind, Band_Count, Band_Sel, decimal_separator));
+    set_hint(full_value_box, range_hint(reading, decimal_separator));
+    set_hint(nominal_box, series_hint(reading, decimal_separator));
 }

@@ -1,14 +1,13 @@
 #include "top_window.h"
 
 #include "fixed_palette.h"
-#include "main_window.h"
 #include "title_bar.h"
 
+#include <QCoreApplication>
 #include <QEvent>
-#include <QGuiApplication>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QWidget>
-#include <QtGlobal>
 
 namespace {
 
@@ -32,11 +31,9 @@ public:
         const int bar = own_title_bar ? Title_Bar::height : 0;
         if (own_title_bar) {
             // Made before the form takes its place: the bar comes first in reading order.
-            auto* title_bar = new Title_Bar(this);
-            title_bar->setGeometry(frame, frame, form->width(), bar);
-            if (auto* main = qobject_cast<Main_Window*>(form)) {
-                connect(title_bar, &Title_Bar::pressed, main, &Main_Window::hide_focus_ring);
-            }
+            title_bar_ = new Title_Bar(this);
+            title_bar_->setGeometry(frame, frame, form->width(), bar);
+            title_bar_->installEventFilter(this);
         }
         QWidget* focus = form->focusWidget();
         form->setParent(this);
@@ -58,6 +55,16 @@ protected:
             close();
             return true;
         }
+        // A press on the bar reaches the form as Qt tells a window of a press on a title bar
+        // the desktop draws: outside its client area.
+        if (watched == title_bar_ && event->type() == QEvent::MouseButtonPress) {
+            const auto* press = static_cast<QMouseEvent*>(event);
+            QMouseEvent outside(QEvent::NonClientAreaMouseButtonPress,
+                                form_->mapFromGlobal(press->globalPosition()),
+                                press->scenePosition(), press->globalPosition(), press->button(),
+                                press->buttons(), press->modifiers(), press->pointingDevice());
+            QCoreApplication::sendEvent(form_, &outside);
+        }
         return QWidget::eventFilter(watched, event);
     }
 
@@ -78,14 +85,11 @@ private:
     }
 
     QWidget* form_;
+    QWidget* title_bar_ = nullptr;
     int frame_ = 0;
 };
 
 } // namespace
-
-void leave_out_qt_title_bars() {
-    qputenv("QT_WAYLAND_DISABLE_WINDOWDECORATION", "1");
-}
 
 QWidget* show_in_top_window(QWidget* form, bool own_title_bar) {
     auto* window = new Top_Window(form, own_title_bar);

@@ -7,13 +7,8 @@
 
 class QWidget;
 
-// Before the application starts. The program never uses the title bars that Qt's Wayland
-// plugin draws for a window (they always carry a maximise button, whatever the window's
-// flags say), so the plugin need not load the graphics driver to find out whether it
-// could draw them.
-void leave_out_qt_title_bars();
-
-// Shows the form inside the top-level window, with the program's own title bar or not.
+// Shows the form, any widget, inside the top-level window, with the program's own title bar
+// or not. A press on that bar reaches the form as a QEvent::NonClientAreaMouseButtonPress.
 // Unloading the form (its Exit button) closes the window; closing the window ends both.
 // Returns the window, which deletes itself, the form with it, once closed.
 QWidget* show_in_top_window(QWidget* form, bool own_title_bar);

@@ -55,7 +55,7 @@ void BM_Decode_Bands(benchmark::State& st) {
     std::size_t i = 0;
     for (auto _ : st) {
         const State& s = in[i];
-        Decoded d = Decode_Bands(s.kind, s.bands, s.sel, ",");
+        Decoded d = Decode_Bands({s.kind, s.bands, s.sel}, ",");
         benchmark::DoNotOptimize(d);
         i = (i + 1) % in.size();
     }
@@ -70,7 +70,7 @@ void BM_Decode_Bands_Per_Combination(benchmark::State& st) {
     const auto& in = states();
     std::size_t i = 0;
     for (auto _ : st) {
-        Decoded d = Decode_Bands(kind, bands, in[i].sel, ",");
+        Decoded d = Decode_Bands({kind, bands, in[i].sel}, ",");
         benchmark::DoNotOptimize(d);
         i = (i + 1) % in.size();
     }
@@ -90,7 +90,7 @@ void BM_Copy_Decoded(benchmark::State& st) {
     std::vector<Decoded> decoded;
     decoded.reserve(in.size());
     for (const State& s : in) {
-        decoded.push_back(Decode_Bands(s.kind, s.bands, s.sel, ","));
+        decoded.push_back(Decode_Bands({s.kind, s.bands, s.sel}, ","));
     }
     std::size_t i = 0;
     for (auto _ : st) {

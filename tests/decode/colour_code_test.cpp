@@ -62,7 +62,7 @@ TEST(TolTab, GivesEachColourItsToleranceText) {
     };
     ASSERT_EQ(Tol_Tab.size(), static_cast<std::size_t>(colour_count));
     for (std::size_t i = 0; i < Tol_Tab.size(); ++i) {
-        EXPECT_EQ(Tol_Tab[i], expected[i]) << "colour index " << i;
+        EXPECT_EQ(Tol_Tab[i].text, expected[i]) << "colour index " << i;
     }
 }
 

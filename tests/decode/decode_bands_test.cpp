@@ -90,7 +90,7 @@ void expect_case(const Case& c, std::string_view sep) {
                  << "kind " << static_cast<int>(c.kind) << ", " << c.bands << " bands, colours "
                  << c.sel[0] << ' ' << c.sel[1] << ' ' << c.sel[2] << ' ' << c.sel[3] << ' '
                  << c.sel[4] << ", separator \"" << sep << '"');
-    const Decoded d = Decode_Bands(c.kind, c.bands, c.sel, sep);
+    const Decoded d = Decode_Bands({c.kind, c.bands, c.sel}, sep);
     EXPECT_EQ(d.Result, c.result);
     EXPECT_EQ(d.Result2, with_separator(c.result2, sep));
     EXPECT_EQ(d.Result3, c.result3); // fixed text: its comma stays
@@ -125,11 +125,11 @@ INSTANTIATE_TEST_SUITE_P(Separators, Worked_Cases,
                          });
 
 TEST(DecodeBands, ShowsTheSeparatorOfTheLocaleInComputedTextsOnly) {
-    const Decoded point = Decode_Bands(R, 4, {4, 7, 10, 11, 0}, ".");
+    const Decoded point = Decode_Bands({R, 4, {4, 7, 10, 11, 0}}, ".");
     EXPECT_EQ(point.Result2, "0.1");
     EXPECT_EQ(point.R_Full, "4.7 Ом");
 
-    const Decoded arabic = Decode_Bands(R, 4, {4, 7, 10, 5, 0}, "\u066B");
+    const Decoded arabic = Decode_Bands({R, 4, {4, 7, 10, 5, 0}}, "\u066B");
     EXPECT_EQ(arabic.Result2, "0\xD9\xAB"
                               "1");
     EXPECT_EQ(arabic.R_Full, "4\xD9\xAB"
@@ -157,7 +157,7 @@ const Threshold_Case threshold_cases[] = {
 
 TEST(DecodeBands, PutsEachThresholdValueIntoTheRangeAboveIt) {
     for (const auto& c : threshold_cases) {
-        const Decoded d = Decode_Bands(c.kind, c.bands, c.sel, ",");
+        const Decoded d = Decode_Bands({c.kind, c.bands, c.sel}, ",");
         EXPECT_EQ(d.R_Full, c.r_full)
             << "kind " << static_cast<int>(c.kind) << ", colours " << c.sel[0] << ' ' << c.sel[1]
             << ' ' << c.sel[2] << ' ' << c.sel[3];
@@ -181,7 +181,7 @@ TEST(DecodeBands, IgnoresEveryColourOnABandWithoutARole) {
     const Sel bases[] = {{1, 0, 2, 10, 5}, {4, 7, 11, 0, 9}, {0, 0, 0, 3, 11}};
     for (const auto& layout : layouts) {
         for (const Sel& base : bases) {
-            const Decoded reference = Decode_Bands(layout.kind, layout.bands, base, ",");
+            const Decoded reference = Decode_Bands({layout.kind, layout.bands, base}, ",");
             for (std::size_t band = 0; band < 5; ++band) {
                 if (!layout.ignored[band]) {
                     continue;
@@ -189,7 +189,7 @@ TEST(DecodeBands, IgnoresEveryColourOnABandWithoutARole) {
                 for (std::int16_t colour = 0; colour < 12; ++colour) {
                     Sel sel = base;
                     sel[band] = colour;
-                    EXPECT_EQ(Decode_Bands(layout.kind, layout.bands, sel, ","), reference)
+                    EXPECT_EQ(Decode_Bands({layout.kind, layout.bands, sel}, ","), reference)
                         << "kind " << static_cast<int>(layout.kind) << ", " << layout.bands
                         << " bands, band " << band + 1 << " colour " << colour;
                 }
@@ -209,7 +209,7 @@ TEST(DecodeBands, WritesTheVoltageOnlyForCapacitors) {
         {L, 4, none}, {C, 3, "500v"}, {C, 4, "50v"}, {C, 5, "30v"}, // band 5 orange
     };
     for (const auto& c : cases) {
-        const Decoded d = Decode_Bands(c.kind, c.bands, {2, 2, 2, 1, 3}, ",");
+        const Decoded d = Decode_Bands({c.kind, c.bands, {2, 2, 2, 1, 3}}, ",");
         EXPECT_EQ(d.Result4, c.result4 ? std::optional<std::string>(*c.result4) : std::nullopt)
             << "kind " << static_cast<int>(c.kind) << ", " << c.bands << " bands";
     }
@@ -219,14 +219,14 @@ TEST(DecodeBands, ReadsTheVoltageOfFiveBandCapacitorsFromTheFifthBand) {
     const std::string_view volts[] = {"-",   "10v", "20v", "30v", "40v",  "50v",
                                       "60v", "70v", "80v", "90v", "100v", "200v"};
     for (std::int16_t colour = 0; colour < 12; ++colour) {
-        const Decoded d = Decode_Bands(C, 5, {1, 0, 3, 1, colour}, ",");
+        const Decoded d = Decode_Bands({C, 5, {1, 0, 3, 1, colour}}, ",");
         EXPECT_EQ(d.Result4, std::optional<std::string>(volts[colour])) << "colour " << colour;
         EXPECT_EQ(d.R_Full, "10 нФ");
     }
 }
 
 TEST(DecodeBands, ShowsAQuestionMarkForGoldOrSilverOnTheThirdDigitOfAResistor) {
-    const Decoded gold_digit = Decode_Bands(R, 5, {9, 9, 10, 2, 1}, ",");
+    const Decoded gold_digit = Decode_Bands({R, 5, {9, 9, 10, 2, 1}}, ",");
     EXPECT_EQ(gold_digit.Result, "99?");
     EXPECT_EQ(gold_digit.Result2, "100");
     EXPECT_EQ(gold_digit.Result3, "1% (F)");
@@ -234,7 +234,7 @@ TEST(DecodeBands, ShowsAQuestionMarkForGoldOrSilverOnTheThirdDigitOfAResistor) {
     EXPECT_EQ(gold_digit.R_Full, "?");
     EXPECT_FALSE(gold_digit.Result4.has_value());
 
-    const Decoded silver_digit = Decode_Bands(R, 5, {4, 7, 11, 10, 11}, ",");
+    const Decoded silver_digit = Decode_Bands({R, 5, {4, 7, 11, 10, 11}}, ",");
     EXPECT_EQ(silver_digit.Result, "47?");
     EXPECT_EQ(silver_digit.Result2, "0,1");
     EXPECT_EQ(silver_digit.Result3, "10% (K)");
@@ -242,7 +242,7 @@ TEST(DecodeBands, ShowsAQuestionMarkForGoldOrSilverOnTheThirdDigitOfAResistor) {
 }
 
 TEST(DecodeBands, ShowsAQuestionMarkForAnySelectionOutsideItsTable) {
-    const Decoded d = Decode_Bands(C, 5, {12, -1, 12, -1, 100}, ",");
+    const Decoded d = Decode_Bands({C, 5, {12, -1, 12, -1, 100}}, ",");
     EXPECT_EQ(d.Result, "??");
     EXPECT_EQ(d.Result2, "?");
     EXPECT_EQ(d.Result3, "?");
@@ -254,7 +254,7 @@ TEST(DecodeBands, ShowsAQuestionMarkForAnySelectionOutsideItsTable) {
 TEST(DecodeBands, DecodesFiveBandInductorsAsFourBands) {
     const Sel sels[] = {{1, 0, 2, 10, 5}, {9, 9, 9, 9, 9}, {4, 7, 11, 1, 0}};
     for (const Sel& sel : sels) {
-        EXPECT_EQ(Decode_Bands(L, 5, sel, ","), Decode_Bands(L, 4, sel, ","));
+        EXPECT_EQ(Decode_Bands({L, 5, sel}, ","), Decode_Bands({L, 4, sel}, ","));
     }
 }
 

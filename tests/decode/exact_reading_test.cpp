@@ -1,16 +1,19 @@
 // The exact reading of value and tolerance, and the texts made from it: the tolerance
 // range, the standard series and the one-line reading.
 
+#include "band_layout.h"
 #include "decode_bands.h"
 #include "exact_reading.h"
 #include "number_text.h"
 #include "reading_texts.h"
 
+#include <array>
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <limits>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -50,7 +53,7 @@ TEST(NumberTextFormatExact, WritesEveryDigitWithTheSeparator) {
 }
 
 // The tests' own reading of a tolerance text: every "number%" in it, a sign before it
-// making that side only.
+// making that side only, "+-" both.
 std::vector<Tolerance> read_tolerance_text(std::string_view text) {
     std::vector<Tolerance> out;
     Tolerance pending{-1, -1};
@@ -72,7 +75,7 @@ std::vector<Tolerance> read_tolerance_text(std::string_view text) {
         if (sign == '+') {
             pending.plus = hundredths;
         } else if (sign == '-' && first > 1 && text[first - 2] == '+') {
-            ADD_FAILURE() << "unexpected text " << text;
+            out.push_back({hundredths, hundredths});
         } else if (sign == '-') {
             pending.minus = hundredths;
         } else {
@@ -86,21 +89,28 @@ std::vector<Tolerance> read_tolerance_text(std::string_view text) {
     return out;
 }
 
-TEST(ExactReading, TheToleranceOfEachColourIsWhatItsTextSays) {
-    for (std::size_t i = 0; i < Tol_Tab.size(); ++i) {
-        const std::vector<Tolerance> expected = read_tolerance_text(Tol_Tab[i]);
-        const auto& entry = Tol_Values[i];
-        ASSERT_EQ(static_cast<std::size_t>(entry.count), expected.size()) << Tol_Tab[i];
-        for (std::size_t k = 0; k < expected.size(); ++k) {
-            EXPECT_EQ(entry.readings[k], expected[k]) << Tol_Tab[i];
-        }
-        EXPECT_EQ(tolerances_of_text(Tol_Tab[i]), expected) << Tol_Tab[i];
+// Each row of the tolerance table, and each fixed tolerance of three bands, states the
+// numbers its own text says.
+TEST(ExactReading, EveryToleranceRowStatesWhatItsTextSays) {
+    const auto check = [](const Tol_Row& row) {
+        const std::vector<Tolerance> stated(row.tolerances().begin(), row.tolerances().end());
+        EXPECT_EQ(stated, read_tolerance_text(row.text)) << row.text;
+    };
+    for (const Tol_Row& row : Tol_Tab) {
+        check(row);
     }
-    EXPECT_EQ(tolerances_of_text("+-20%"), (std::vector<Tolerance>{{2000, 2000}}));
-    EXPECT_EQ(tolerances_of_text("?"), std::nullopt);
+    for (const Elem_Kind kind : {R, C, L}) {
+        const Band_Layout& three = layout_for(kind, 3);
+        ASSERT_NE(three.fixed_tol, nullptr);
+        check(*three.fixed_tol);
+    }
     // Spot checks of the reader itself.
     EXPECT_EQ(read_tolerance_text("+80% -20% (Z)"), (std::vector<Tolerance>{{2000, 8000}}));
     EXPECT_EQ(read_tolerance_text("0,25% (C)"), (std::vector<Tolerance>{{25, 25}}));
+    EXPECT_EQ(read_tolerance_text("+-20%"), (std::vector<Tolerance>{{2000, 2000}}));
+    EXPECT_EQ(read_tolerance_text("30% (N); 0,1% "),
+              (std::vector<Tolerance>{{3000, 3000}, {10, 10}}));
+    EXPECT_TRUE(read_tolerance_text("-").empty());
 }
 
 TEST(ExactReading, MultiplierExponentsAreTheTablesPowersOfTen) {
@@ -136,8 +146,8 @@ TEST(ExactReading, TheFullValueBoxShowsTheExactNominal) {
                 sel[static_cast<std::size_t>(b)] = static_cast<std::int16_t>(rest % 12);
             }
             for (std::string_view sep : {",", "."}) {
-                const Decoded shown = Decode_Bands(layout.kind, layout.bands, sel, sep);
-                const auto reading = exact_reading(layout.kind, layout.bands, sel);
+                const Decoded shown = Decode_Bands({layout.kind, layout.bands, sel}, sep);
+                const auto reading = exact_reading({layout.kind, layout.bands, sel});
                 if (!reading) {
                     EXPECT_EQ(shown.R_Full, "?");
                     continue;
@@ -219,39 +229,89 @@ const Hint_Case hint_cases[] = {
 
 TEST(ReadingHints, RangeAndSeriesWorkedByHand) {
     for (const Hint_Case& c : hint_cases) {
-        EXPECT_EQ(range_hint(c.kind, c.bands, c.sel, ","), c.range) << c.what;
-        EXPECT_EQ(series_hint(c.kind, c.bands, c.sel, ","), c.series) << c.what;
+        EXPECT_EQ(range_hint({c.kind, c.bands, c.sel}, ","), c.range) << c.what;
+        EXPECT_EQ(series_hint({c.kind, c.bands, c.sel}, ","), c.series) << c.what;
     }
 }
 
 TEST(ReadingHints, NumbersTakeTheGivenSeparator) {
     const Sel gray{4, 7, 2, 8, 0};
-    EXPECT_EQ(range_hint(R, 4, gray, "."),
+    EXPECT_EQ(range_hint({R, 4, gray}, "."),
               "от 3.29 до 6.11 кОм при ± 30 %\nот 4.6953 до 4.7047 кОм при ± 0.1 %");
-    EXPECT_EQ(series_hint(R, 4, {4, 9, 2, 10, 0}, "."), "Ряд E24: нет; ближайшие 4.7 и 5.1 кОм");
-    EXPECT_EQ(range_hint(R, 4, {4, 7, 2, 10, 0}, "\u066B"), "от 4\u066B465 до 4\u066B935 кОм");
+    EXPECT_EQ(series_hint({R, 4, {4, 9, 2, 10, 0}}, "."), "Ряд E24: нет; ближайшие 4.7 и 5.1 кОм");
+    EXPECT_EQ(range_hint({R, 4, {4, 7, 2, 10, 0}}, "\u066B"), "от 4\u066B465 до 4\u066B935 кОм");
 }
 
-TEST(ReadingLine, JoinsTheShownValueToleranceAndVoltage) {
-    struct Case {
-        std::string_view full, tolerance;
-        std::optional<std::string_view> voltage;
-        std::string_view separator, line;
-    };
-    const Case cases[] = {
-        {"4,7 кОм", "5% (J)", std::nullopt, ",", "4,7 кОм ± 5 %"},
-        {"4,7 нФ", "+-20%", "500v", ",", "4,7 нФ ± 20 %, 500v"},
-        {"47 пФ", "10% (K)", "50v", ",", "47 пФ ± 10 %, 50v"},
-        {"47 пФ", "+80% -20% (Z)", "-", ",", "47 пФ +80 % −20 %"},
-        {"4,7 кОм", "30% (N); 0,1% ", std::nullopt, ",", "4,7 кОм ± 30 % или ± 0,1 %"},
-        {"4,7 кОм", "-", std::nullopt, ",", "4,7 кОм"},
-        {"3,3 мкГн", "20% (M)", std::nullopt, ",", "3,3 мкГн ± 20 %"},
-        {"1 Ом", "0,5% (D)", std::nullopt, ".", "1 Ом ± 0.5 %"},
-        {"?", "1% (F)", std::nullopt, ",", "? ± 1 %"},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(reading_line(c.full, c.tolerance, c.voltage, c.separator), c.line) << c.line;
+// clang-format off
+// Worked by hand from the bands.
+const struct Line_Case {
+    const char* what;
+    Reading reading;
+    std::string_view separator;
+    std::string_view line;
+} line_cases[] = {
+    {"4,7 kΩ gold", {R, 4, {4, 7, 2, 10, 0}}, ",", "4,7 кОм ± 5 %"},
+    {"three bands: ±20 %, 500v", {C, 3, {4, 7, 3, 10, 10}}, ",", "47 нФ ± 20 %, 500v"},
+    {"capacitance, four bands: 50v", {C, 4, {4, 7, 0, 11, 3}}, ",", "47 пФ ± 10 %, 50v"},
+    {"capacitance, five bands: the voltage band", {C, 5, {4, 7, 3, 10, 1}}, ",",
+     "47 нФ ± 5 %, 10v"},
+    {"a black voltage band gives none", {C, 5, {4, 7, 0, 9, 0}}, ",", "47 пФ +80 % −20 %"},
+    {"gray: both of its tolerances", {R, 4, {4, 7, 2, 8, 0}}, ",", "4,7 кОм ± 30 % или ± 0,1 %"},
+    {"orange states no tolerance", {R, 4, {4, 7, 2, 3, 0}}, ",", "4,7 кОм"},
+    {"inductance, three bands: 20 %", {L, 3, {3, 3, 10, 0, 0}}, ",", "3,3 мкГн ± 20 %"},
+    {"inductance has no fifth band", {L, 5, {1, 0, 0, 10, 3}}, ",", "10 мкГн ± 5 %"},
+    {"a decimal point", {R, 5, {1, 0, 0, 11, 5}}, ".", "1 Ом ± 0.5 %"},
+    {"megaohms", {R, 4, {4, 7, 5, 1, 0}}, ",", "4,7 МОм ± 1 %"},
+    {"a gold digit: no reading", {R, 5, {9, 9, 10, 2, 1}}, ",", ""},
+    {"a silver digit: no reading", {R, 5, {4, 7, 11, 10, 11}}, ",", ""},
+    {"a tolerance outside its table", {R, 4, {4, 7, 2, 12, 0}}, ",", ""},
+    {"a voltage outside its table", {C, 5, {1, 0, 3, 1, -1}}, ",", ""},
+};
+// clang-format on
+
+TEST(ReadingLine, JoinsTheValueToleranceAndVoltageWorkedByHand) {
+    for (const Line_Case& c : line_cases) {
+        EXPECT_EQ(reading_line(c.reading, c.separator), c.line) << c.what;
     }
+}
+
+// Against the boxes the decoder fills: the line opens with the full-value box's text, ends
+// with the voltage box's where it is shown and given, and is empty exactly where a box
+// shows "?", for selections in and out of every table on every band.
+TEST(ReadingLine, AgreesWithTheBoxesAndIsEmptyWhereABoxShowsAQuestionMark) {
+    constexpr std::array<Colour_Index, 6> colours{-1, 0, 9, 10, 11, 12};
+    int empty = 0;
+    for (const Elem_Kind kind : {R, C, L}) {
+        for (const int bands : {3, 4, 5}) {
+            for (int n = 0; n < 6 * 6 * 6 * 6 * 6; ++n) {
+                Reading reading{kind, bands, {}};
+                for (int b = 0, rest = n; b < 5; ++b, rest /= 6) {
+                    reading.Band_Sel[static_cast<std::size_t>(b)] =
+                        colours[static_cast<std::size_t>(rest % 6)];
+                }
+                const Decoded boxes = Decode_Bands(reading, ",");
+                const std::string line = reading_line(reading, ",");
+                const bool unknown = (boxes.Result + boxes.Result2 + boxes.R_Full + boxes.Result3 +
+                                      boxes.Result4.value_or(""))
+                                         .find('?') != std::string::npos;
+                ASSERT_EQ(line.empty(), unknown) << "\"" << line << "\" " << boxes.R_Full;
+                if (unknown) {
+                    ++empty;
+                    continue;
+                }
+                ASSERT_EQ(line.substr(0, boxes.R_Full.size()), boxes.R_Full);
+                const bool voltage = kind == C && boxes.Result4 != "-";
+                const std::string tail = voltage ? ", " + *boxes.Result4 : "";
+                ASSERT_EQ(line.size() >= tail.size() &&
+                              line.compare(line.size() - tail.size(), tail.size(), tail) == 0,
+                          true)
+                    << line;
+                ASSERT_EQ(line.find(", "), voltage ? line.size() - tail.size() : std::string::npos)
+                    << line;
+            }
+        }
+    }
+    EXPECT_GT(empty, 0);
 }
 
 } // namespace

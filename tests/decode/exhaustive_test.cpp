@@ -112,7 +112,7 @@ Reference_Value reference_value(const Band_Layout& layout, const Sel& sel, std::
 
 std::string_view reference_tolerance(const Band_Layout& layout, const Sel& sel) {
     const auto band = layout.roles.find('T');
-    return band == std::string_view::npos ? layout.fixed_tolerance : Tol_Tab[sel[band]];
+    return band == std::string_view::npos ? layout.fixed_tolerance : Tol_Tab[sel[band]].text;
 }
 
 std::optional<std::string_view> reference_voltage(const Band_Layout& layout, const Sel& sel) {
@@ -203,7 +203,7 @@ TEST(DecodeBands, AgreesWithExactArithmeticOnEveryReachableState) {
                 value_key = key;
                 value = reference_value(layout, sel, ",");
             }
-            const Decoded got = Decode_Bands(layout.kind, layout.bands, sel, ",");
+            const Decoded got = Decode_Bands({layout.kind, layout.bands, sel}, ",");
             ++checked;
             if (!matches(got, layout, value, sel)) {
                 ADD_FAILURE() << describe(layout, sel, got, value);

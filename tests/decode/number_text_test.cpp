@@ -163,10 +163,10 @@ TEST_F(Comma_Locale, LeavesFormattingAndParsingUnchanged) {
 }
 
 TEST_F(Comma_Locale, LeavesDecodingUnchanged) {
-    const Decoded d = Decode_Bands(Elem_Kind::resistance, 4, {4, 7, 10, 11, 0}, ".");
+    const Decoded d = Decode_Bands({Elem_Kind::resistance, 4, {4, 7, 10, 11, 0}}, ".");
     EXPECT_EQ(d.Result2, "0.1");
     EXPECT_EQ(d.R_Full, "4.7 Ом");
-    const Decoded c = Decode_Bands(Elem_Kind::capacitance, 4, {1, 0, 4, 5, 0}, ".");
+    const Decoded c = Decode_Bands({Elem_Kind::capacitance, 4, {1, 0, 4, 5, 0}}, ".");
     EXPECT_EQ(c.R_Full, "0.1 мкФ");
 }
 

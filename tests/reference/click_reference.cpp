@@ -31,7 +31,7 @@ Click_State after(Click_State state, const std::string& control) {
     if (state.kind == Elem_Kind::capacitance) {
         // Voltage texts have no decimal separator.
         state.voltage_text =
-            Decode_Bands(state.kind, state.bands, state.selection, ".").Result4.value_or("");
+            Decode_Bands({state.kind, state.bands, state.selection}, ".").Result4.value_or("");
     }
     return state;
 }

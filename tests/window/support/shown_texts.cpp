@@ -113,7 +113,7 @@ std::map<std::string, std::set<std::string>> all_output_texts(std::string_view s
     };
     for (const Layout& layout : reference::band_layouts) {
         const auto decode = [&](const Sel& sel) {
-            collect(Decode_Bands(layout.kind, layout.bands, sel, separator));
+            collect(Decode_Bands({layout.kind, layout.bands, sel}, separator));
         };
         for_each_selection(layout, "DM", decode);
         for_each_selection(layout, "TV", decode);

@@ -131,7 +131,7 @@ std::vector<std::string> Window_Probe::differences(const model::State& state) co
 
     const QByteArray separator = QLocale::system().decimalPoint().toUtf8();
     const Decoded decoded =
-        Decode_Bands(state.kind, state.bands, state.selection, separator.toStdString());
+        Decode_Bands({state.kind, state.bands, state.selection}, separator.toStdString());
     const std::array<const std::string*, 6> wanted{
         &decoded.Result, &decoded.Ed_Izm,  &decoded.Result2,
         &decoded.R_Full, &decoded.Result3, &state.voltage_text,

@@ -1,0 +1,8 @@
+#include "qt_title_bars.h"
+
+#include <QByteArray>
+#include <QtGlobal>
+
+void leave_out_qt_title_bars() {
+    qputenv("QT_WAYLAND_DISABLE_WINDOWDECORATION", "1");
+}
