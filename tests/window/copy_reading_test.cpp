@@ -1,8 +1,10 @@
 // Ctrl+C copies the whole reading as one line while no text is selected, a selection as
-// before; «Копировать всё» in a box's context menu copies the whole reading always.
+// before; «Копировать всё» in a box's context menu copies the whole reading always. A
+// reading without a value copies nothing.
 
 #include "keyboard_driving.h"
 #include "locale_texts.h"
+#include "output_box.h"
 #include "top_window.h"
 
 #include <QAction>
@@ -12,6 +14,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
+#include <QShortcut>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -155,6 +158,124 @@ TEST_F(Copy_Reading, EveryBoxsContextMenuCopiesTheWholeReadingWithOrWithoutASele
             QCoreApplication::processEvents();
         }
     }
+}
+
+// Gold or silver in a digit place: the full value is "?", and nothing pretends to be a
+// reading. The clipboard keeps what it had, whichever way the copy is asked for, until a
+// choice gives the reading a value again.
+TEST_F(Copy_Reading, AReadingWithoutAValueLeavesTheClipboardAsItWas) {
+    struct Case {
+        const char* what;
+        QStringList clicks;
+        QStringList back; // clicks that give the reading a value again
+        const char* line; // then, with a decimal comma
+    };
+    const Case cases[] = {
+        {"gold in the third digit", {"L4_En", "L3_10", "L5_En"}, {"L4_En"}, "9,9 Ом +80 % −20 %"},
+        {"silver, by the kind",
+         {"L4_En", "L3_11", "Op_C", "L5_En", "Op_R"},
+         {"Op_C"},
+         "0,99 пФ +80 % −20 %, 90v"},
+    };
+    for (const Case& c : cases) {
+        for (const QString& name : c.clicks) {
+            ui.click(name);
+        }
+        ASSERT_EQ(ui.text("R_Full"), "?") << c.what;
+        const auto ctrl_c = [this] { return copied_by_ctrl_c(); };
+        EXPECT_EQ(ctrl_c(), untouched) << c.what << ", focus on " << keys::focused().toStdString();
+        for (const char* name : {"R_Full", "Result", "Result3"}) {
+            ui.control(name)->setFocus(Qt::MouseFocusReason);
+            EXPECT_EQ(ctrl_c(), untouched) << c.what << " in " << name;
+            QMenu* menu = open_context_menu(ui.control(name));
+            ASSERT_NE(menu, nullptr);
+            QAction* copy_all = copy_all_in(menu);
+            ASSERT_NE(copy_all, nullptr) << name;
+            EXPECT_FALSE(copy_all->isEnabled()) << c.what << " in " << name;
+            QApplication::clipboard()->setText(QLatin1String(untouched));
+            copy_all->trigger();
+            EXPECT_EQ(QApplication::clipboard()->text(), untouched) << c.what << " in " << name;
+            menu->close();
+            QCoreApplication::processEvents();
+            // The window is active again, as after a menu closed on a desktop.
+            keys::activate(ui);
+        }
+        // What a box shows can still be selected and copied as it stands.
+        auto* full = ui.get<QLineEdit>("R_Full");
+        full->setFocus(Qt::MouseFocusReason);
+        full->selectAll();
+        EXPECT_EQ(ctrl_c(), "?") << c.what;
+        full->deselect();
+
+        for (const QString& name : c.back) {
+            ui.click(name);
+        }
+        const QString line = in_locale(QString::fromUtf8(c.line));
+        EXPECT_EQ(ctrl_c(), line) << c.what << ", a value again";
+        QMenu* menu = open_context_menu(ui.control("Result3"));
+        ASSERT_NE(menu, nullptr);
+        EXPECT_TRUE(copy_all_in(menu)->isEnabled()) << c.what << ", a value again";
+        menu->close();
+        QCoreApplication::processEvents();
+        keys::activate(ui);
+        // Back to the start for the next case.
+        ui.click("Op_R");
+        ui.click("L5_En");
+        for (int band = 1; band <= 5; ++band) {
+            ui.click_swatch(band, 9);
+        }
+    }
+}
+
+// The box knows nothing of the window: its menu is Qt's own and, after a separator, the
+// actions it was handed, in their order; Ctrl+C with nothing selected goes to a shortcut of
+// the window it sits in, and with a selection copies that.
+TEST(Output_Box_Menu, ShowsQtsOwnEntriesThenTheActionsItWasHanded) {
+    QWidget holder;
+    auto* box = new Output_Box(&holder);
+    box->resize(200, 20);
+    box->show_text(QStringLiteral("4,7 кОм"));
+    holder.show();
+    holder.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&holder));
+
+    const auto entries = [box] {
+        QMenu* menu = open_context_menu(box);
+        QStringList texts;
+        for (const QAction* action : menu ? menu->actions() : QList<QAction*>{}) {
+            texts << (action->isSeparator() ? QStringLiteral("|") : action->text());
+        }
+        if (menu) {
+            menu->close();
+            QCoreApplication::processEvents();
+        }
+        return texts;
+    };
+    const QStringList qt_own = entries();
+    ASSERT_FALSE(qt_own.isEmpty());
+    EXPECT_NE(qt_own.last(), "|") << "no separator without actions";
+
+    auto* first = new QAction(QStringLiteral("Первое"), &holder);
+    auto* second = new QAction(QStringLiteral("Второе"), &holder);
+    box->add_menu_actions({first});
+    box->add_menu_actions({second});
+    EXPECT_EQ(entries(), (qt_own + QStringList{"|", "Первое", "Второе"}));
+    delete first;
+    EXPECT_EQ(entries(), (qt_own + QStringList{"|", "Второе"}));
+
+    holder.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&holder));
+    int shortcut_fired = 0;
+    auto* shortcut = new QShortcut(QKeySequence::Copy, &holder);
+    QObject::connect(shortcut, &QShortcut::activated, [&] { ++shortcut_fired; });
+    box->setFocus(Qt::MouseFocusReason);
+    QApplication::clipboard()->setText(QLatin1String(untouched));
+    QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(shortcut_fired, 1);
+    box->setSelection(0, 3);
+    QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(shortcut_fired, 1);
+    EXPECT_EQ(QApplication::clipboard()->text(), "4,7");
 }
 
 // The program shows the form inside a top-level window of its own, under its title bar where

@@ -3,13 +3,16 @@
 // closing through it, the title's colour, and what screen readers are told.
 
 #include "contrast.h"
+#include "focus_ring.h"
 #include "main_window.h"
 #include "top_window.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QScreen>
 #include <QTest>
@@ -144,6 +147,21 @@ TEST_F(Own_Title_Bar, TheCloseButtonAndTheFormsExitEndTheWindowAndTheForm) {
     EXPECT_TRUE(holder_.isNull() && form_.isNull()) << "Exit";
 }
 
+// A press on the bar is a press on the window: it hides the ring the keyboard showed, as a
+// press on the form itself does.
+TEST_F(Own_Title_Bar, APressOnTheBarHidesTheFocusRingTheKeyboardShowed) {
+    form_->control("Op_R")->setFocus(Qt::OtherFocusReason);
+    const auto* ring = form_->findChild<Focus_Ring*>();
+    ASSERT_NE(ring, nullptr);
+    for (const QPoint& where : {QPoint(bar_->width() / 2, 15), on_the_icon}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_TRUE(ring->isVisible()) << "Tab shows the ring";
+        QTest::mousePress(bar_, Qt::LeftButton, {}, where);
+        QTest::mouseRelease(bar_, Qt::LeftButton, {}, where);
+        EXPECT_FALSE(ring->isVisible()) << "pressed at " << where.x() << "," << where.y();
+    }
+}
+
 // The darkest pixel of the title, between the icon and the buttons.
 QRgb darkest_title_pixel(const QImage& bar) {
     const int left = bar.width() / 4;
@@ -232,6 +250,47 @@ TEST(Top_Window, WithoutTheOwnBarTheWindowHoldsTheFormAloneAtItsSize) {
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(holder);
     ASSERT_EQ(window->childCount(), 1);
     EXPECT_EQ(window->child(0)->role(), QAccessible::Pane);
+    delete holder.data();
+}
+
+// The holder takes any widget for its form and tells it of a press on the bar as Qt tells
+// a window of a press on a title bar the desktop draws: outside the client area.
+TEST(Top_Window, HoldsAnyWidgetAndTellsItOfAPressOnTheBar) {
+    struct Press_Count : QObject {
+        int presses = 0;
+        QPointF at;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::NonClientAreaMouseButtonPress) {
+                ++presses;
+                at = static_cast<QMouseEvent*>(event)->position();
+            }
+            return false;
+        }
+    };
+    auto* form = new QLabel(QStringLiteral("Форма"));
+    form->setWindowTitle(QStringLiteral("Форма"));
+    form->resize(200, 100);
+    Press_Count count;
+    form->installEventFilter(&count);
+    QPointer<QWidget> holder = show_in_top_window(form, true);
+    auto* bar = holder->findChild<QWidget*>("Title_Bar");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(holder->windowTitle(), "Форма");
+    // The form under the bar, both inside the one-pixel edge.
+    EXPECT_EQ(holder->size(), QSize(200 + 2, 1 + 30 + 100 + 1));
+    EXPECT_EQ(form->pos(), QPoint(1, 1 + 30));
+
+    QTest::mousePress(bar, Qt::LeftButton, {}, QPoint(100, 10));
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(100, 10));
+    EXPECT_EQ(count.presses, 1);
+    // The bar and the form share their left edge; the bar's top is 30 pixels above the form's.
+    EXPECT_EQ(count.at, QPointF(100, 10 - 30)) << "where the press was, from the form";
+    QTest::mouseClick(form, Qt::LeftButton);
+    EXPECT_EQ(count.presses, 1) << "a press on the form is its own";
+
+    form->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(holder.isNull()) << "closing the form closes its window";
     delete holder.data();
 }
 
