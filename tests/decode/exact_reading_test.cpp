@@ -224,6 +224,8 @@ const Hint_Case hint_cases[] = {
      "от 13,5 до 16,5 мГн", "Ряд E12: стандартное значение"},
     {"a gold digit: unknown", R, 5, {1, 0, 10, 2, 10},
      "", ""},
+    {"a tolerance outside its table: unknown", R, 4, {4, 7, 2, 12, 0},
+     "", ""},
 };
 // clang-format on
 
