@@ -12,7 +12,6 @@
 #include "same_widgets.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QWindow>
@@ -118,7 +117,7 @@ public:
         for (std::size_t s = 0; s < 2; ++s) {
             colours_[s] = swatches_[s]->palette().color(QPalette::Window);
         }
-        auto* bar = qobject_cast<QLabel*>(top_.control("Line1"));
+        QWidget* bar = top_.control("Line1");
         top_.on_swatch_click([this, bar](QWidget* swatch) {
             const std::size_t s = swatch == swatches_[0] ? 0 : 1;
             for (const Change& change : changes_) {
