@@ -69,7 +69,7 @@ template <typename Control> struct Binding {
 };
 
 template <typename Control>
-Binding<Control> binding(const char* name, Control* Main_Window::*member) {
+Binding<Control> make_binding(const char* name, Control* Main_Window::*member) {
     return {name, member};
 }
 
@@ -77,19 +77,27 @@ Binding<Control> binding(const char* name, Control* Main_Window::*member) {
 
 // Each of these members is named as the control it holds, so its name is taken from the
 // member itself: the control table is the one place a name is written out.
-#define BINDING(member) binding(#member, &Main_Window::member)
+#define BINDING(member) make_binding(#member, &Main_Window::member)
 
 void Main_Window::bind_controls() {
-    const auto bind = [this](const auto&... bindings) {
-        const auto bind_one = [this]<typename Control>(const Binding<Control>& one) {
-            this->*one.member = qobject_cast<Control*>(by_name_.value(QLatin1String(one.name)));
-            Q_ASSERT(this->*one.member);
-        };
-        (bind_one(bindings), ...);
+    const auto bind = [this]<typename Control>(const Binding<Control>& binding) {
+        this->*binding.member = qobject_cast<Control*>(by_name_.value(QLatin1String(binding.name)));
+        Q_ASSERT(this->*binding.member);
     };
-    bind(BINDING(Op_R), BINDING(Op_C), BINDING(Op_G), BINDING(L3_En), BINDING(L4_En),
-         BINDING(L5_En), BINDING(Result), BINDING(Ed_Izm), BINDING(Result2), BINDING(R_Full),
-         BINDING(Result3), BINDING(Result4), BINDING(Exit_Btn));
+    const Binding<QRadioButton> options[] = {
+        BINDING(Op_R), BINDING(Op_C), BINDING(Op_G), BINDING(L3_En), BINDING(L4_En), BINDING(L5_En),
+    };
+    const Binding<QLineEdit> boxes[] = {
+        BINDING(Result), BINDING(Ed_Izm),  BINDING(Result2),
+        BINDING(R_Full), BINDING(Result3), BINDING(Result4),
+    };
+    for (const auto& binding : options) {
+        bind(binding);
+    }
+    for (const auto& binding : boxes) {
+        bind(binding);
+    }
+    bind(BINDING(Exit_Btn));
 #undef BINDING
     // Bars, columns and swatches by the pattern of their names; each column's group holds
     // its swatches from the top down, with their colour indices as ids.
