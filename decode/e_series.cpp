@@ -1,5 +1,7 @@
 #include "e_series.h"
 
+#include "power_of_ten.h"
+
 #include <algorithm>
 
 namespace {
@@ -15,14 +17,6 @@ constexpr Series_Step series_by_tolerance[] = {
     {2000, E_Series::E6}, {1000, E_Series::E12}, {500, E_Series::E24},
     {200, E_Series::E48}, {100, E_Series::E96},  {0, E_Series::E192},
 };
-
-constexpr std::int64_t ten_to(int power) {
-    std::int64_t p = 1;
-    for (int i = 0; i < power; ++i) {
-        p *= 10;
-    }
-    return p;
-}
 
 constexpr std::int64_t largest_value = ten_to(18) - 1;
 

@@ -1,16 +1,9 @@
 #include "exact_reading.h"
 
 #include "band_layout.h"
+#include "power_of_ten.h"
 
 namespace {
-
-constexpr std::int64_t ten_to(int power) {
-    std::int64_t p = 1;
-    for (int i = 0; i < power; ++i) {
-        p *= 10;
-    }
-    return p;
-}
 
 constexpr std::int64_t hundred_percent = 10000; // in hundredths of a percent
 

@@ -1,5 +1,7 @@
 #include "focus_ring.h"
 
+#include "outline.h"
+
 #include <QFocusEvent>
 #include <QPainter>
 
@@ -46,19 +48,6 @@ void Focus_Ring::focus_in(QWidget* control, Qt::FocusReason reason) {
         show();
     }
 }
-
-namespace {
-
-// A one-pixel outline on the rectangle's own edge.
-void outline(QPainter& painter, const QRect& r, QRgb colour) {
-    const QColor c = QColor::fromRgb(colour);
-    painter.fillRect(QRect(r.left(), r.top(), r.width(), 1), c);
-    painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), c);
-    painter.fillRect(QRect(r.left(), r.top(), 1, r.height()), c);
-    painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), c);
-}
-
-} // namespace
 
 void Focus_Ring::paintEvent(QPaintEvent*) {
     if (!widget()) {

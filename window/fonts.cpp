@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
-#include <QString>
 #include <QStringList>
 
 namespace {
@@ -58,10 +57,13 @@ QFont font_for(Font_Role role) {
 }
 
 QFont fitted_font(const QFont& font, const QString& text, int room) {
-    QFont candidate = font;
-    if (QFontMetrics(candidate).horizontalAdvance(text) <= room) {
-        return candidate;
+    const QFontMetrics metrics(font);
+    if (fits_by_advances(text, room,
+                         [&metrics](QChar ch) { return metrics.horizontalAdvance(ch); }) ||
+        metrics.horizontalAdvance(text) <= room) {
+        return font;
     }
+    QFont candidate = font;
     for (int stretch = 95; stretch >= narrowest_stretch; stretch -= 5) {
         candidate.setStretch(stretch);
         if (QFontMetrics(candidate).horizontalAdvance(text) <= room) {

@@ -2,8 +2,7 @@
 // The three fonts of the window and the rule that keeps every text inside its control.
 
 #include <QFont>
-
-class QString;
+#include <QString>
 
 enum class Font_Role {
     window,  // legend labels and "№ полос": the window's own font
@@ -17,6 +16,24 @@ enum class Font_Role {
 void install_fonts();
 
 QFont font_for(Font_Role role);
+
+// Whether the text surely fits in room pixels, settled without laying it out: the sum of its
+// characters' own advances (advance(QChar), in the font it is drawn in), each with more slack
+// than rounding and kerning can add to a laid-out line. False means "measure it": laying a
+// text out to measure it costs as much as drawing it, and most texts are far narrower than
+// their control.
+template <typename Advance>
+bool fits_by_advances(const QString& text, int room, const Advance& advance) {
+    constexpr int slack_per_char = 2;
+    int bound = 0;
+    for (const QChar ch : text) {
+        if (ch.isSurrogate() || ch.isMark()) {
+            return false;
+        }
+        bound += advance(ch) + slack_per_char;
+    }
+    return bound <= room;
+}
 
 // The font itself when the text fits in room pixels; otherwise the same face drawn
 // condensed just enough, and smaller only when condensing alone does not do it.

@@ -73,23 +73,28 @@ template <typename Control> struct Binding {
     Control* Main_Window::*member;
 };
 
+template <typename Control>
+Binding<Control> make_binding(const char* name, Control* Main_Window::*member) {
+    return {name, member};
+}
+
 } // namespace
+
+// Each of these members is named as the control it holds, so its name is taken from the
+// member itself: the control table is the one place a name is written out.
+#define BINDING(member) make_binding(#member, &Main_Window::member)
 
 void Main_Window::bind_controls() {
     const auto bind = [this]<typename Control>(const Binding<Control>& binding) {
-        this->*binding.member =
-            qobject_cast<Control*>(by_name_.value(QString::fromLatin1(binding.name)));
+        this->*binding.member = qobject_cast<Control*>(by_name_.value(QLatin1String(binding.name)));
         Q_ASSERT(this->*binding.member);
     };
     const Binding<QRadioButton> options[] = {
-        {"Op_R", &Main_Window::Op_R},   {"Op_C", &Main_Window::Op_C},
-        {"Op_G", &Main_Window::Op_G},   {"L3_En", &Main_Window::L3_En},
-        {"L4_En", &Main_Window::L4_En}, {"L5_En", &Main_Window::L5_En},
+        BINDING(Op_R), BINDING(Op_C), BINDING(Op_G), BINDING(L3_En), BINDING(L4_En), BINDING(L5_En),
     };
     const Binding<QLineEdit> boxes[] = {
-        {"Result", &Main_Window::Result},   {"Ed_Izm", &Main_Window::Ed_Izm},
-        {"Result2", &Main_Window::Result2}, {"R_Full", &Main_Window::R_Full},
-        {"Result3", &Main_Window::Result3}, {"Result4", &Main_Window::Result4},
+        BINDING(Result), BINDING(Ed_Izm),  BINDING(Result2),
+        BINDING(R_Full), BINDING(Result3), BINDING(Result4),
     };
     for (const auto& binding : options) {
         bind(binding);
@@ -97,7 +102,8 @@ void Main_Window::bind_controls() {
     for (const auto& binding : boxes) {
         bind(binding);
     }
-    bind(Binding<QPushButton>{"Exit_Btn", &Main_Window::Exit_Btn});
+    bind(BINDING(Exit_Btn));
+#undef BINDING
     // Bars, columns and swatches by the pattern of their names; each column's group holds
     // its swatches from the top down, with their colour indices as ids.
     const auto named = [this](const std::string& name) {

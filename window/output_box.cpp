@@ -15,8 +15,6 @@ namespace {
 // cursor: a text that takes that pixel too loses its alignment.
 constexpr int line_edit_margin = 2;
 constexpr int cursor_width = 1;
-// Per character, more than rounding and kerning can add to a laid-out line.
-constexpr int slack_per_char = 2;
 } // namespace
 
 Output_Box::Output_Box(QWidget* parent)
@@ -53,17 +51,8 @@ int Output_Box::text_room() const {
     return room_;
 }
 
-// Laying a text out to measure it costs as much as showing it. Most texts are far narrower
-// than their box: the sum of their characters' own advances, with slack, settles it.
 bool Output_Box::surely_fits(const QString& text, int room) const {
-    int bound = 0;
-    for (const QChar ch : text) {
-        if (ch.isSurrogate() || ch.isMark()) {
-            return false;
-        }
-        bound += advance_of(ch) + slack_per_char;
-    }
-    return bound <= room;
+    return fits_by_advances(text, room, [this](QChar ch) { return advance_of(ch); });
 }
 
 void Output_Box::show_text(const QString& text) {

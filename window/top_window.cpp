@@ -20,7 +20,7 @@ class Top_Window : public QWidget {
     Q_OBJECT
 public:
     Top_Window(QWidget* form, bool own_title_bar)
-        : QWidget(nullptr, window_flags(own_title_bar)), form_(form) {
+        : QWidget(nullptr, window_flags(form)), form_(form) {
         setObjectName("Top_Window");
         setAttribute(Qt::WA_DeleteOnClose);
         // The bar and the edge in the light desktop's colours too, as the form inside.
@@ -76,12 +76,11 @@ protected:
     }
 
 private:
-    static Qt::WindowFlags window_flags(bool own_title_bar) {
-        // Fixed single border: minimise and close, no maximise, no resizing.
-        Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                                Qt::WindowCloseButtonHint;
-        return own_title_bar ? flags | Qt::FramelessWindowHint : flags;
+    // The border the form asks for (its buttons, no maximise), on the window that now
+    // carries it. The same with the program's own bar: Qt drops Qt::FramelessWindowHint
+    // beside these hints anyway, and that bar is drawn only where the desktop draws none.
+    static Qt::WindowFlags window_flags(const QWidget* form) {
+        return (form->windowFlags() & ~Qt::WindowType_Mask) | Qt::Window;
     }
 
     QWidget* form_;

@@ -2,8 +2,6 @@
 
 #include "form_layout.h"
 
-#include <QAbstractButton>
-#include <QButtonGroup>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -27,22 +25,14 @@ const QHash<QString, QString> start_texts{
     {"Result4", ""},
 };
 
-// A checkable square in its column's button group that reports its click, as plainly as Qt
-// allows: Qt has no button class that paints only a colour and a sunken rim, and a press and
-// a release take the click through QAbstractButton::click(), without the pressed look Qt's
-// own mouse handling repaints at once (as the program's swatches do).
-class Plain_Swatch : public QAbstractButton {
+// A swatch or a band bar: its colour, filled as a label's background is, in the rim of a
+// sunken panel one pixel wide, as a framed label draws it; for a swatch, a press and a
+// release of the left button inside it report the click. Plainer than a label, which costs
+// more to build and to paint for no text at all.
+class Plain_Swatch : public QWidget {
 public:
     Plain_Swatch(QWidget* parent, std::function<void(QWidget*)>* handler)
-        : QAbstractButton(parent) {
-        setCheckable(true);
-        setBackgroundRole(QPalette::Window);
-        connect(this, &QAbstractButton::clicked, this, [this, handler] {
-            if (*handler) {
-                (*handler)(this);
-            }
-        });
-    }
+        : QWidget(parent), handler_(handler) {}
 
 protected:
     void mousePressEvent(QMouseEvent* event) override {
@@ -50,8 +40,8 @@ protected:
     }
     void mouseReleaseEvent(QMouseEvent* event) override {
         if (pressed_ && event->button() == Qt::LeftButton &&
-            rect().contains(event->position().toPoint())) {
-            click();
+            rect().contains(event->position().toPoint()) && handler_ && *handler_) {
+            (*handler_)(this);
         }
         pressed_ = false;
     }
@@ -61,6 +51,7 @@ protected:
     }
 
 private:
+    std::function<void(QWidget*)>* handler_;
     bool pressed_ = false;
 };
 
@@ -78,24 +69,29 @@ Qt::Alignment alignment_of(Align align) {
     return by_align[static_cast<int>(align)];
 }
 
-QWidget* make(const Control_Row& row, QWidget* container,
+// The widget of a row, its font set before any text so that no text is laid out in a
+// font it is never shown in.
+QWidget* make(const Control_Row& row, QWidget* parent,
               std::function<void(QWidget*)>* swatch_handler) {
     const Qt::Alignment align = alignment_of(row.align);
+    const auto with_font = [&row](QWidget* widget) {
+        if (!row.caption.empty() || row.kind == Control_Kind::text_box ||
+            row.kind == Control_Kind::button) {
+            widget->setFont(font_for(row.font));
+        }
+        return widget;
+    };
     switch (row.kind) {
     case Control_Kind::swatch: {
-        auto* swatch = new Plain_Swatch(container, swatch_handler);
-        swatch->setChecked(row.selected);
-        container->findChild<QButtonGroup*>()->addButton(swatch);
-        return swatch;
-    }
-    case Control_Kind::column: {
-        // One exclusive group of the column's swatches.
-        auto* column = new QWidget(container);
-        new QButtonGroup(column);
-        return column;
+        return new Plain_Swatch(parent, swatch_handler);
     }
     case Control_Kind::label: {
-        auto* label = new QLabel(container);
+        if (row.caption.empty() && row.border) {
+            // A band bar: a colour in a rim, as a swatch.
+            return new Plain_Swatch(parent, nullptr);
+        }
+        auto* label = new QLabel(parent);
+        with_font(label);
         label->setAlignment(align | Qt::AlignTop);
         if (row.border) {
             label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -104,7 +100,8 @@ QWidget* make(const Control_Row& row, QWidget* container,
         return label;
     }
     case Control_Kind::text_box: {
-        auto* box = new QLineEdit(container);
+        auto* box = new QLineEdit(parent);
+        with_font(box);
         box->setReadOnly(true);
         box->setFrame(false);
         box->setAlignment(align | Qt::AlignVCenter);
@@ -112,25 +109,39 @@ QWidget* make(const Control_Row& row, QWidget* container,
         return box;
     }
     case Control_Kind::option: {
-        auto* option = new QRadioButton(caption_of(row), container);
+        auto* option = new QRadioButton(parent);
+        with_font(option);
+        option->setText(caption_of(row));
         option->setChecked(row.selected);
         return option;
     }
     case Control_Kind::frame:
     case Control_Kind::shape: {
-        auto* frame = new QFrame(container);
+        auto* frame = new QFrame(parent);
         frame->setFrameStyle(QFrame::Box | QFrame::Plain);
         // The drawn shapes are decoration: clicks go through them to what lies behind.
         frame->setAttribute(Qt::WA_TransparentForMouseEvents, row.kind == Control_Kind::shape);
         return frame;
     }
-    case Control_Kind::button:
-        return new QPushButton(caption_of(row), container);
+    case Control_Kind::button: {
+        auto* button = new QPushButton(parent);
+        with_font(button);
+        button->setText(caption_of(row));
+        return button;
+    }
+    case Control_Kind::column:
+        // A plain widget that draws nothing, holding its swatches: measured, the same
+        // swatches laid straight on the window cost more to paint (each widget painted is
+        // clipped against its siblings).
+        return new QWidget(parent);
     }
     return nullptr;
 }
 
 void apply_colours(QWidget* widget, const Control_Row& row) {
+    if (row.back == colour::none && row.fore == colour::none) {
+        return;
+    }
     QPalette pal = widget->palette();
     if (row.back != colour::none) {
         const QPalette::ColorRole role =
@@ -163,10 +174,6 @@ Same_Widgets_Window::Same_Widgets_Window() {
             row.container.empty() ? this : by_name_.value(QString::fromStdString(row.container));
         QWidget* widget = make(row, container, &swatch_handler_);
         widget->setGeometry(twips_to_pixels(row.left, row.top, row.width, row.height));
-        if (!row.caption.empty() || row.kind == Control_Kind::text_box ||
-            row.kind == Control_Kind::button) {
-            widget->setFont(font_for(row.font));
-        }
         apply_colours(widget, row);
         widget->setVisible(shown_at_start(row));
         by_name_.insert(QString::fromStdString(row.name), widget);

@@ -1,8 +1,9 @@
 #pragma once
-// The program's window as any Qt program would build it from the same control table: the
-// same widgets in the same places and stacking, with the same texts, colours and fonts, by
-// one loop, and nothing else: no handlers, no decoding, no fitting of texts. The floor that
-// the program's start-up and clicks are read against.
+// The cheapest Qt window that paints the program's pixels, built from the same control table
+// by one loop: labels, line edits, radio buttons, frames and a button with the same places,
+// stacking, texts, colours and fonts (each set before its text), the swatches and bars as
+// plain painted widgets, and nothing else: no handlers, no groups, no decoding, no fitting
+// of texts. The floor that the program's start-up and clicks are read against.
 
 #include <QHash>
 #include <QWidget>

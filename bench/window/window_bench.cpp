@@ -12,7 +12,7 @@
 #include "same_widgets.h"
 
 #include <QApplication>
-#include <QLabel>
+#include <QImage>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QWindow>
@@ -118,7 +118,7 @@ public:
         for (std::size_t s = 0; s < 2; ++s) {
             colours_[s] = swatches_[s]->palette().color(QPalette::Window);
         }
-        auto* bar = qobject_cast<QLabel*>(top_.control("Line1"));
+        QWidget* bar = top_.control("Line1");
         top_.on_swatch_click([this, bar](QWidget* swatch) {
             const std::size_t s = swatch == swatches_[0] ? 0 : 1;
             for (const Change& change : changes_) {
@@ -291,6 +291,15 @@ void BM_Full_Repaint(benchmark::State& state) {
 }
 BENCHMARK(BM_Full_Repaint);
 
+// The floor is a floor only while it paints what the program paints, pixel for pixel.
+void check_floor_paints_the_same() {
+    Same_Widgets_Window floor;
+    floor.show();
+    QCoreApplication::processEvents();
+    check(floor.grab().toImage() == window->grab().toImage(),
+          "the same-widgets window does not paint the program's pixels");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -302,6 +311,7 @@ int main(int argc, char** argv) {
     window = &main_window;
     main_window.show();
     QCoreApplication::processEvents();
+    check_floor_paints_the_same();
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {

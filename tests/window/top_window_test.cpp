@@ -294,4 +294,20 @@ TEST(Top_Window, HoldsAnyWidgetAndTellsItOfAPressOnTheBar) {
     delete holder.data();
 }
 
+// The desktop is asked for the form's fixed border on the window that carries it, with or
+// without the program's own bar: minimise and close, no maximise, no resizing.
+TEST(Top_Window, TheWindowAsksTheDesktopForTheFormsFixedBorder) {
+    for (const bool own_title_bar : {false, true}) {
+        QPointer<QWidget> holder = show_in_top_window(new Main_Window, own_title_bar);
+        const Qt::WindowFlags flags = holder->windowFlags();
+        EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Window) << own_title_bar;
+        EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint)) << own_title_bar;
+        EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint)) << own_title_bar;
+        EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint)) << own_title_bar;
+        EXPECT_TRUE(flags.testFlag(Qt::WindowSystemMenuHint)) << own_title_bar;
+        EXPECT_EQ(holder->minimumSize(), holder->maximumSize()) << own_title_bar;
+        delete holder.data();
+    }
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 #include "design_layout.h"
 
+#include "colour_reference.h"
 #include "layout_reference.h"
 
 #include <QGuiApplication>
@@ -24,21 +25,21 @@ Colour platform(QPalette::ColorRole role) {
 
 namespace {
 
-constexpr QRgb window_back = 0x004040;
-constexpr QRgb pale_green = 0xC0FFC0;
-constexpr QRgb heading_green = 0x00FF00;
-constexpr QRgb box_grey = 0xC0C0C0;
+namespace window_colour = reference::window_colour;
+constexpr QRgb window_back = window_colour::background;
+constexpr QRgb pale_green = window_colour::caption_text;
+constexpr QRgb heading_green = window_colour::heading_text;
+constexpr QRgb box_grey = window_colour::box_grey;
 
-// Black, brown, red, orange, yellow, green, blue, violet, gray, white, gold, silver.
-constexpr std::array<QRgb, 12> swatch_colours{
-    0x000000, 0x804040, 0xFF0000, 0xFF8000, 0xFFFF00, 0x00C000,
-    0x00C0C0, 0xFF00FF, 0x808080, 0xFFFFFF, 0xFFC080, 0xC0C0C0,
-};
-
-const std::array<QString, 12> colour_names{
-    "Черный",  "Коричнев.", "Красный", "Оранжев.", "Желтый",  "Зеленый",
-    "Голубой", "Фиолет.",   "Серый",   "Белый",    "Золотой", "Серебр.",
-};
+// The legend's captions, by colour index.
+const std::array<QString, 12> colour_names = [] {
+    std::array<QString, 12> names;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::string_view legend = reference::colours[i].legend;
+        names[i] = QString::fromUtf8(legend.data(), static_cast<qsizetype>(legend.size()));
+    }
+    return names;
+}();
 
 // What the layout says of a whole group of controls at once.
 struct Look {
@@ -67,15 +68,19 @@ const Look window_text_look{Kind::label, fixed(window_back), fixed(pale_green), 
                             Border::none};
 const Look button_look{Kind::button, platform(QPalette::Button), platform(QPalette::ButtonText),
                        &output_font, Border::button};
-const Look bar_look{Kind::label, fixed(0xFFFFFF), no_colour, nullptr, Border::sunken_panel};
+const Look bar_look{Kind::label, fixed(reference::swatch_rgb[reference::white]), no_colour, nullptr,
+                    Border::sunken_panel};
 
 // Shapes: the fill, then the line around it.
-const Look outline_look{Kind::shape, no_colour, fixed(pale_green), nullptr, Border::line};
-const Look body_look{Kind::shape, fixed(0x008000), fixed(0x00C000), nullptr, Border::line};
-const Look lead_look{Kind::shape, fixed(pale_green), fixed(pale_green), nullptr, Border::line};
+const Look outline_look{Kind::shape, no_colour, fixed(window_colour::outline), nullptr,
+                        Border::line};
+const Look body_look{Kind::shape, fixed(window_colour::body_fill),
+                     fixed(window_colour::body_border), nullptr, Border::line};
+const Look lead_look{Kind::shape, fixed(window_colour::lead), fixed(window_colour::lead), nullptr,
+                     Border::line};
 
 Look swatch_look(int index) {
-    return {Kind::swatch, fixed(swatch_colours[static_cast<std::size_t>(index)]), no_colour,
+    return {Kind::swatch, fixed(reference::swatch_rgb[static_cast<std::size_t>(index)]), no_colour,
             nullptr, Border::sunken_panel};
 }
 
@@ -278,7 +283,7 @@ const QString& colour_name(int index) {
 }
 
 QRgb swatch_colour(int index) {
-    return swatch_colours.at(static_cast<std::size_t>(index));
+    return reference::swatch_rgb.at(static_cast<std::size_t>(index));
 }
 
 QRect pixels_in_window(const Control& control) {
