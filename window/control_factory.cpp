@@ -107,6 +107,9 @@ QWidget* make_option(const Control_Row& row, QWidget* container) {
                          ->subElementRect(QStyle::SE_RadioButtonContents, &style_option, option)
                          .width();
     option->setFont(fitted_font(font_for(row.font), caption, room));
+    if (auto* frame = qobject_cast<Option_Group*>(container)) {
+        frame->add(option);
+    }
     return option;
 }
 

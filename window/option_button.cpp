@@ -2,6 +2,7 @@
 
 #include "choice_group.h"
 
+#include <QButtonGroup>
 #include <QKeyEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -33,7 +34,7 @@ void Option_Button::keyPressEvent(QKeyEvent* event) {
     }
     event->accept();
     QList<QAbstractButton*> shown;
-    for (QAbstractButton* option : group_of(this)) {
+    for (QAbstractButton* option : group() ? group()->buttons() : QList<QAbstractButton*>{}) {
         if (!option->isHidden()) {
             shown.append(option);
         }
@@ -56,4 +57,12 @@ void Option_Button::paintEvent(QPaintEvent*) {
     // The style's own focus frame is too faint on this window's dark background.
     option.state &= ~QStyle::State_HasFocus;
     painter.drawControl(QStyle::CE_RadioButton, option);
+}
+
+Option_Group::Option_Group(QWidget* form) : QFrame(form), group_(new QButtonGroup(this)) {
+    group_->setExclusive(true);
+}
+
+void Option_Group::add(Option_Button* option) {
+    add_choice(group_, option);
 }

@@ -6,6 +6,8 @@
 #include <QFrame>
 #include <QRadioButton>
 
+class QButtonGroup;
+
 class Option_Button : public QRadioButton {
     Q_OBJECT
 public:
@@ -17,9 +19,16 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-// The frame around one group of option buttons; screen readers see it as a grouping.
+// The frame around one group of option buttons, which holds them in one exclusive button
+// group in the order they are added; screen readers see it as a grouping.
 class Option_Group : public QFrame {
     Q_OBJECT
 public:
-    using QFrame::QFrame;
+    explicit Option_Group(QWidget* form);
+
+    QButtonGroup* group() const { return group_; }
+    void add(Option_Button* option);
+
+private:
+    QButtonGroup* group_;
 };
