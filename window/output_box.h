@@ -17,6 +17,8 @@ public:
     void show_text(const QString& text);
     // Pixels available to the text inside the box.
     int text_room() const;
+    // Where QLineEdit lays its line of text out: the style's contents less the text margins.
+    QRect text_area() const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
