@@ -8,66 +8,6 @@
 
 namespace {
 
-// Qt makes an exclusive group one Tab stop only once the focus has been in it:
-// QAbstractButtonPrivate::fixFocusPolicy, which leaves Qt::TabFocus on the focused button
-// alone, runs only when a button of the group takes the focus. Until then every button of
-// the group is a stop; afterwards the stop stays on the last focused button when the check
-// moves while the focus is elsewhere (a screen reader, code) or when that button is hidden.
-// So the stop is placed again on every check, show, hide and focus change: on the focused
-// button while the group has the focus, as Qt does, else on the group's entry.
-class One_Tab_Stop : public QObject {
-public:
-    static constexpr const char* name = "one_tab_stop";
-
-    explicit One_Tab_Stop(QButtonGroup* group) : QObject(group), group_(group) {
-        setObjectName(QLatin1String(name));
-        connect(group, &QButtonGroup::buttonToggled, this, &One_Tab_Stop::place);
-    }
-
-    void watch(QAbstractButton* button) {
-        button->installEventFilter(this);
-        place();
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        switch (event->type()) {
-        case QEvent::FocusIn:
-        case QEvent::FocusOut:
-        case QEvent::ShowToParent:
-        case QEvent::HideToParent:
-        case QEvent::EnabledChange:
-            place();
-            break;
-        default:
-            break;
-        }
-        return false;
-    }
-
-private:
-    void place() const {
-        auto* focused = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
-        QAbstractButton* stop = focused && focused->group() == group_ && !focused->isHidden()
-                                    ? focused
-                                    : group_entry(group_);
-        if (!stop) {
-            // None is shown: Tab passes the group by whichever button it is.
-            stop = group_->checkedButton();
-        }
-        for (QAbstractButton* button : group_->buttons()) {
-            const Qt::FocusPolicy now = button->focusPolicy();
-            const auto wanted = static_cast<Qt::FocusPolicy>(button == stop ? now | Qt::TabFocus
-                                                                            : now & ~Qt::TabFocus);
-            if (wanted != now) {
-                button->setFocusPolicy(wanted);
-            }
-        }
-    }
-
-    QButtonGroup* group_;
-};
-
 // The button whose choice is being handled, the first of a choice that makes others.
 QAbstractButton* choice_being_handled = nullptr;
 
@@ -80,14 +20,48 @@ struct Handling {
 
 } // namespace
 
-void add_choice(QButtonGroup* group, QAbstractButton* button, int id) {
-    auto* keeper =
-        group->findChild<QObject*>(QLatin1String(One_Tab_Stop::name), Qt::FindDirectChildrenOnly);
-    if (!keeper) {
-        keeper = new One_Tab_Stop(group);
+Choice_Group::Choice_Group(QObject* owner) : QButtonGroup(owner) {
+    setExclusive(true);
+    connect(this, &QButtonGroup::buttonToggled, this, &Choice_Group::place_tab_stop);
+}
+
+void Choice_Group::add(QAbstractButton* button, int id) {
+    addButton(button, id);
+    button->installEventFilter(this);
+    place_tab_stop();
+}
+
+bool Choice_Group::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+    case QEvent::ShowToParent:
+    case QEvent::HideToParent:
+    case QEvent::EnabledChange:
+        place_tab_stop();
+        break;
+    default:
+        break;
     }
-    group->addButton(button, id);
-    static_cast<One_Tab_Stop*>(keeper)->watch(button);
+    return QButtonGroup::eventFilter(watched, event);
+}
+
+void Choice_Group::place_tab_stop() {
+    auto* focused = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+    QAbstractButton* stop =
+        focused && focused->group() == this && !focused->isHidden() ? focused : group_entry(this);
+    if (!stop) {
+        // None is shown: Tab passes the group by whichever button it is.
+        stop = checkedButton();
+    }
+    for (QAbstractButton* button : buttons()) {
+        const Qt::FocusPolicy now = button->focusPolicy();
+        const auto wanted =
+            static_cast<Qt::FocusPolicy>(button == stop ? now | Qt::TabFocus : now & ~Qt::TabFocus);
+        if (wanted != now) {
+            button->setFocusPolicy(wanted);
+        }
+    }
 }
 
 QAbstractButton* group_entry(const QButtonGroup* group) {

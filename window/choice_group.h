@@ -5,15 +5,33 @@
 // follows; a choice that hides the focused control leaves the focus on the choice; and
 // screen readers see choosable items that act like a click.
 
+#include <QButtonGroup>
 #include <functional>
 
 class QAbstractButton;
 class QAccessibleInterface;
-class QButtonGroup;
 class QWidget;
 
-// Adds the button to the exclusive group and keeps the group one Tab stop from then on.
-void add_choice(QButtonGroup* group, QAbstractButton* button, int id = -1);
+// An exclusive button group that is one Tab stop. Qt makes a group one stop only once the
+// focus has been in it: QAbstractButtonPrivate::fixFocusPolicy, which leaves Qt::TabFocus on
+// the focused button alone, runs only when a button takes the focus. Until then every button
+// is a stop; afterwards the stop stays on the last focused button when the check moves while
+// the focus is elsewhere (a screen reader, code) or when that button is hidden. So the stop
+// is placed again on every check, show, hide and focus change: on the focused button while
+// the group has the focus, as Qt does, else on the group's entry.
+class Choice_Group : public QButtonGroup {
+    Q_OBJECT
+public:
+    explicit Choice_Group(QObject* owner);
+
+    void add(QAbstractButton* button, int id = -1);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void place_tab_stop();
+};
 
 // Where the focus enters the group: its checked button, or its first shown one when that
 // is hidden; nullptr when none is shown.

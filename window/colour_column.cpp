@@ -7,12 +7,10 @@
 #include <QKeyEvent>
 #include <algorithm>
 
-Colour_Column::Colour_Column(QWidget* form) : QWidget(form), group_(new QButtonGroup(this)) {
-    group_->setExclusive(true);
-}
+Colour_Column::Colour_Column(QWidget* form) : QWidget(form), group_(new Choice_Group(this)) {}
 
 void Colour_Column::add(Swatch* swatch, Colour_Index index) {
-    add_choice(group_, swatch, index);
+    group_->add(swatch, index);
 }
 
 Swatch* Colour_Column::swatch(Colour_Index index) const {

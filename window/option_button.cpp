@@ -2,7 +2,6 @@
 
 #include "choice_group.h"
 
-#include <QButtonGroup>
 #include <QKeyEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -59,10 +58,4 @@ void Option_Button::paintEvent(QPaintEvent*) {
     painter.drawControl(QStyle::CE_RadioButton, option);
 }
 
-Option_Group::Option_Group(QWidget* form) : QFrame(form), group_(new QButtonGroup(this)) {
-    group_->setExclusive(true);
-}
-
-void Option_Group::add(Option_Button* option) {
-    add_choice(group_, option);
-}
+Option_Group::Option_Group(QWidget* form) : QFrame(form), group_(new Choice_Group(this)) {}

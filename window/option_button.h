@@ -3,10 +3,10 @@
 // mark and the caption, and the arrow keys move the choice round its group the way a click
 // would. Its keyboard focus is shown by the window's focus ring, not by the style.
 
+#include "choice_group.h"
+
 #include <QFrame>
 #include <QRadioButton>
-
-class QButtonGroup;
 
 class Option_Button : public QRadioButton {
     Q_OBJECT
@@ -26,9 +26,8 @@ class Option_Group : public QFrame {
 public:
     explicit Option_Group(QWidget* form);
 
-    QButtonGroup* group() const { return group_; }
-    void add(Option_Button* option);
+    Choice_Group* group() const { return group_; }
 
 private:
-    QButtonGroup* group_;
+    Choice_Group* group_;
 };

@@ -8,6 +8,7 @@
 #include "state_routes.h"
 #include "top_window.h"
 
+#include <QKeySequence>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -360,7 +361,7 @@ TEST(Keyboard_Ring, ShowsWhenAKeyMovesTheFocusInAGroupReachedByAClickOrFocusedAt
     };
     for (const Case& c : cases) {
         const std::string step = std::string(c.clicked ? c.clicked : "the focus at start") +
-                                 ", then " + QTest::toString(c.key);
+                                 ", then " + QKeySequence(c.key).toString().toStdString();
         Window_Driver ui;
         keys::activate(ui);
         if (c.clicked) {
