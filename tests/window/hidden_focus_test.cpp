@@ -202,4 +202,16 @@ TEST(Hidden_Focus_Cases, InductanceFromBandFoursDigitMovesTheFocusToItsGold) {
     EXPECT_EQ(keys::ring(ui), "") << "no ring: the keyboard was not used";
 }
 
+// A screen reader may act while another window is active: the window's own focus, which it
+// gets back when it is activated again, goes to the choice the same way.
+TEST(Hidden_Focus_Cases, AnInactiveWindowGetsTheFocusBackOnTheChoice) {
+    Window_Driver ui;
+    ui.control("L5_9")->setFocus(Qt::OtherFocusReason);
+    ASSERT_EQ(ui.window().focusWidget(), ui.control("L5_9"));
+    act(ui, "L3_En", QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(ui.window().focusWidget(), ui.control("L3_En"));
+    keys::activate(ui);
+    EXPECT_EQ(keys::focused(), "L3_En");
+}
+
 } // namespace
