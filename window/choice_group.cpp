@@ -4,32 +4,70 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QEvent>
 
-QList<QAbstractButton*> group_of(const QAbstractButton* button) {
-    if (!button || !button->isCheckable()) {
-        return {};
-    }
-    if (button->group()) {
-        return button->group()->buttons();
-    }
-    if (!button->autoExclusive() || !button->parentWidget()) {
-        return {};
-    }
-    // Qt groups auto-exclusive buttons by their parent.
-    QList<QAbstractButton*> siblings;
-    for (QAbstractButton* sibling :
-         button->parentWidget()->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly)) {
-        if (sibling->autoExclusive() && sibling->isCheckable()) {
-            siblings.append(sibling);
-        }
-    }
-    return siblings;
+namespace {
+
+// The button whose choice is being handled, the first of a choice that makes others.
+QAbstractButton* choice_being_handled = nullptr;
+
+struct Handling {
+    explicit Handling(QAbstractButton* chosen) { choice_being_handled = chosen; }
+    ~Handling() { choice_being_handled = nullptr; }
+    Handling(const Handling&) = delete;
+    Handling& operator=(const Handling&) = delete;
+};
+
+} // namespace
+
+Choice_Group::Choice_Group(QObject* owner) : QButtonGroup(owner) {
+    setExclusive(true);
+    connect(this, &QButtonGroup::buttonToggled, this, &Choice_Group::place_tab_stop);
 }
 
-QAbstractButton* group_entry(const QList<QAbstractButton*>& group, const QWidget* form) {
+void Choice_Group::add(QAbstractButton* button, int id) {
+    addButton(button, id);
+    button->installEventFilter(this);
+    place_tab_stop();
+}
+
+bool Choice_Group::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+    case QEvent::ShowToParent:
+    case QEvent::HideToParent:
+    case QEvent::EnabledChange:
+        place_tab_stop();
+        break;
+    default:
+        break;
+    }
+    return QButtonGroup::eventFilter(watched, event);
+}
+
+void Choice_Group::place_tab_stop() {
+    auto* focused = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+    QAbstractButton* stop =
+        focused && focused->group() == this && !focused->isHidden() ? focused : group_entry(this);
+    if (!stop) {
+        // None is shown: Tab passes the group by whichever button it is.
+        stop = checkedButton();
+    }
+    for (QAbstractButton* button : buttons()) {
+        const Qt::FocusPolicy now = button->focusPolicy();
+        const auto wanted =
+            static_cast<Qt::FocusPolicy>(button == stop ? now | Qt::TabFocus : now & ~Qt::TabFocus);
+        if (wanted != now) {
+            button->setFocusPolicy(wanted);
+        }
+    }
+}
+
+QAbstractButton* group_entry(const QButtonGroup* group) {
     QAbstractButton* first_shown = nullptr;
-    for (QAbstractButton* button : group) {
-        if (!button->isVisibleTo(form) || !button->isEnabled()) {
+    for (QAbstractButton* button : group->buttons()) {
+        if (button->isHidden() || !button->isEnabled()) {
             continue;
         }
         if (button->isChecked()) {
@@ -43,11 +81,34 @@ QAbstractButton* group_entry(const QList<QAbstractButton*>& group, const QWidget
 void focus_follows_choice(QAbstractButton* button) {
     QObject::connect(button, &QAbstractButton::toggled, button, [button](bool checked) {
         auto* focused = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
-        if (checked && focused && focused != button && group_of(button).contains(focused)) {
+        if (checked && focused && focused != button && button->group() &&
+            focused->group() == button->group()) {
             // Leaves the focus ring as it was: the reason is neither the keyboard nor the mouse.
             button->setFocus(Qt::OtherFocusReason);
         }
     });
+}
+
+void handle_choice(QAbstractButton* chosen, QWidget* form, const std::function<void()>& handler) {
+    if (choice_being_handled) {
+        // Part of a choice being handled already, which sees to the focus when it is done.
+        handler();
+        return;
+    }
+    {
+        const Handling handling(chosen);
+        handler();
+    }
+    // The window's focus widget, which is the one it gets back when it is activated again.
+    QWidget* focused = form->window()->focusWidget();
+    if (focused && form->isAncestorOf(focused) && !focused->isVisibleTo(form) &&
+        chosen->isVisibleTo(form)) {
+        chosen->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+bool choice_in_hand() {
+    return choice_being_handled != nullptr;
 }
 
 namespace {

@@ -7,12 +7,10 @@
 #include <QKeyEvent>
 #include <algorithm>
 
-Colour_Column::Colour_Column(QWidget* form) : QWidget(form), group_(new QButtonGroup(this)) {
-    group_->setExclusive(true);
-}
+Colour_Column::Colour_Column(QWidget* form) : QWidget(form), group_(new Choice_Group(this)) {}
 
 void Colour_Column::add(Swatch* swatch, Colour_Index index) {
-    group_->addButton(swatch, index);
+    group_->add(swatch, index);
 }
 
 Swatch* Colour_Column::swatch(Colour_Index index) const {
@@ -35,8 +33,7 @@ void Colour_Column::go_to_neighbour(int step) {
     for (int at = static_cast<int>(columns.indexOf(this)) + step; at >= 0 && at < columns.size();
          at += step) {
         if (columns[at]->isVisibleTo(parentWidget())) {
-            if (QAbstractButton* entry =
-                    group_entry(columns[at]->group()->buttons(), columns[at])) {
+            if (QAbstractButton* entry = group_entry(columns[at]->group())) {
                 entry->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
                 return;
             }

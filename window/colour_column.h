@@ -1,16 +1,16 @@
 #pragma once
-// The swatches of one band, as a radio group: one exclusive QButtonGroup whose ids are the
+// The swatches of one band, as a radio group: one exclusive button group whose ids are the
 // colour indices. The keys inside it are a radio group's: Up and Down move to the next shown
 // swatch and pick it, Home and End go to the ends, Left and Right go to the neighbouring
 // shown column, entered as Tab enters it; a digit key picks that digit's colour and goes on
 // to the next column. The column itself paints nothing and takes no focus or click; screen
 // readers see it as a grouping named by its band.
 
+#include "choice_group.h"
 #include "colour_code.h"
 
 #include <QWidget>
 
-class QButtonGroup;
 class Swatch;
 
 class Colour_Column : public QWidget {
@@ -18,7 +18,7 @@ class Colour_Column : public QWidget {
 public:
     explicit Colour_Column(QWidget* form);
 
-    QButtonGroup* group() const { return group_; }
+    Choice_Group* group() const { return group_; }
     // Adds the next swatch down the column.
     void add(Swatch* swatch, Colour_Index index);
     Swatch* swatch(Colour_Index index) const;
@@ -32,5 +32,5 @@ private:
     void go_to_neighbour(int step);
     void pick_digit(int digit);
 
-    QButtonGroup* group_;
+    Choice_Group* group_;
 };

@@ -1,5 +1,6 @@
 #include "control_factory.h"
 
+#include "choice_group.h"
 #include "colour_column.h"
 #include "fixed_palette.h"
 #include "fonts.h"
@@ -107,6 +108,9 @@ QWidget* make_option(const Control_Row& row, QWidget* container) {
                          ->subElementRect(QStyle::SE_RadioButtonContents, &style_option, option)
                          .width();
     option->setFont(fitted_font(font_for(row.font), caption, room));
+    if (auto* frame = qobject_cast<Option_Group*>(container)) {
+        frame->group()->add(option);
+    }
     return option;
 }
 

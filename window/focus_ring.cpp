@@ -14,10 +14,23 @@ void Focus_Ring::watch(QWidget* control) {
 }
 
 bool Focus_Ring::Focus_Watch::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusIn) {
+    switch (event->type()) {
+    case QEvent::FocusIn:
         ring_->focus_in(static_cast<QWidget*>(watched), static_cast<QFocusEvent*>(event)->reason());
-    } else if (event->type() == QEvent::FocusOut && ring_->widget() == watched) {
-        ring_->setWidget(nullptr);
+        break;
+    case QEvent::FocusOut:
+        if (ring_->widget() == watched) {
+            ring_->setWidget(nullptr);
+        }
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        // A press on the control that has the focus already changes no focus, so it is seen
+        // here: the mouse is in use now.
+        ring_->hide_after_mouse_press();
+        break;
+    default:
+        break;
     }
     return false;
 }

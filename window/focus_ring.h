@@ -13,7 +13,8 @@ class Focus_Ring : public QFocusFrame {
 public:
     explicit Focus_Ring(QWidget* form);
 
-    // The ring goes round the control whenever the keyboard gives it the focus.
+    // The ring goes round the control whenever the keyboard gives it the focus, and goes away
+    // at any mouse press on it.
     void watch(QWidget* control);
     // A mouse press that gave no control the focus (on a label, on the title bar) hides the
     // ring too, until the keyboard moves the focus again.

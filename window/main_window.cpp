@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include "choice_group.h"
 #include "colour_column.h"
 #include "control_factory.h"
 #include "copy_reading.h"
@@ -152,9 +153,9 @@ void Main_Window::connect_handlers() {
         {Op_C, &Main_Window::Op_C_Click},   {Op_G, &Main_Window::Op_G_Click},
     };
     for (const auto& [option, handler] : options) {
-        connect(option, &QRadioButton::toggled, this, [this, handler](bool selected) {
+        connect(option, &QRadioButton::toggled, this, [this, option, handler](bool selected) {
             if (selected) {
-                (this->*handler)();
+                handle_choice(option, this, [this, handler] { (this->*handler)(); });
             }
         });
     }

@@ -64,7 +64,8 @@ protected:
     // A press on the frame round the window (the title bar its holder draws) is a press on
     // the window too.
     bool event(QEvent* event) override;
-    // Tab and Shift+Tab, from any control of the window.
+    // Tab and Shift+Tab are Qt's; this only keeps a choice that hides the focused control from
+    // sending the focus on to the next stop.
     bool focusNextPrevChild(bool next) override;
     void keyPressEvent(QKeyEvent* event) override;
     // Mouse events that reach the window itself, beside every control.
@@ -91,9 +92,6 @@ private:
     // Shows and hides the controls as the state table gives them for the selected options.
     void show_selected_state();
 
-    // Every Tab stop in the order of the focus chain: a control, or the first of a group of
-    // choices, which stands for the group.
-    QList<QWidget*> tab_stops() const;
     // Hands a mouse event that missed its control by Qt's rounding to that control.
     bool deliver_exactly(QMouseEvent* event);
 

@@ -33,7 +33,7 @@ void Option_Button::keyPressEvent(QKeyEvent* event) {
     }
     event->accept();
     QList<QAbstractButton*> shown;
-    for (QAbstractButton* option : group_of(this)) {
+    for (QAbstractButton* option : group() ? group()->buttons() : QList<QAbstractButton*>{}) {
         if (!option->isHidden()) {
             shown.append(option);
         }
@@ -57,3 +57,5 @@ void Option_Button::paintEvent(QPaintEvent*) {
     option.state &= ~QStyle::State_HasFocus;
     painter.drawControl(QStyle::CE_RadioButton, option);
 }
+
+Option_Group::Option_Group(QWidget* form) : QFrame(form), group_(new Choice_Group(this)) {}

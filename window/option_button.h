@@ -3,6 +3,8 @@
 // mark and the caption, and the arrow keys move the choice round its group the way a click
 // would. Its keyboard focus is shown by the window's focus ring, not by the style.
 
+#include "choice_group.h"
+
 #include <QFrame>
 #include <QRadioButton>
 
@@ -17,9 +19,15 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-// The frame around one group of option buttons; screen readers see it as a grouping.
+// The frame around one group of option buttons, which holds them in one exclusive button
+// group in the order they are added; screen readers see it as a grouping.
 class Option_Group : public QFrame {
     Q_OBJECT
 public:
-    using QFrame::QFrame;
+    explicit Option_Group(QWidget* form);
+
+    Choice_Group* group() const { return group_; }
+
+private:
+    Choice_Group* group_;
 };

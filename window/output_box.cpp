@@ -9,6 +9,8 @@
 #include <QMenu>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTextLayout>
+#include <algorithm>
 
 namespace {
 // QLineEdit keeps this many pixels free on each side of its text, and one more for its
@@ -37,16 +39,19 @@ int Output_Box::advance_of(QChar ch) const {
     return advance;
 }
 
+QRect Output_Box::text_area() const {
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    return style()
+        ->subElementRect(QStyle::SE_LineEditContents, &option, this)
+        .marginsRemoved(textMargins());
+}
+
 int Output_Box::text_room() const {
     if (room_for_width_ == width()) {
         return room_;
     }
-    QStyleOptionFrame option;
-    initStyleOption(&option);
-    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
-    const QMargins margins = textMargins();
-    room_ =
-        contents.width() - margins.left() - margins.right() - 2 * line_edit_margin - cursor_width;
+    room_ = text_area().width() - 2 * line_edit_margin - cursor_width;
     room_for_width_ = width();
     return room_;
 }
@@ -169,9 +174,8 @@ public:
     }
     int characterCount() const override { return static_cast<int>(box()->text().size()); }
     QRect characterRect(int offset) const override;
-    int offsetAtPoint(const QPoint& point) const override {
-        return box()->cursorPositionAt(box()->mapFromGlobal(point));
-    }
+    // The character under the point, -1 when there is none.
+    int offsetAtPoint(const QPoint& point) const override;
     void scrollToSubstring(int, int) override {}
     QString attributes(int, int* start, int* end) const override {
         *start = 0;
@@ -183,24 +187,75 @@ private:
     Output_Box* box() const { return static_cast<Output_Box*>(widget()); }
 };
 
+// Where the box paints its text, as QLineEdit lays it out: one line in the box's font inside
+// the style's contents rectangle, less the text margins and QLineEdit's own 2 px at each side;
+// a line that fits is placed by the alignment, with one pixel kept for the cursor at its end
+// and one more at the right; the line is centred vertically on the taller of the font's
+// height and the text's. A text that does not fit (the box condenses its font first, so only
+// a hostile font gets here) is taken as scrolled to its start, where the cursor is put.
+struct Painted_Line {
+    QTextLayout layout;
+    QPoint origin; // of the line, in the box
+    int height = 0;
+};
+
+void lay_out(const Output_Box& box, Painted_Line& painted) {
+    const QString text = box.text();
+    painted.layout.setText(text);
+    painted.layout.setFont(box.font());
+    QTextOption option;
+    option.setTextDirection(box.layoutDirection());
+    option.setFlags(QTextOption::IncludeTrailingSpaces);
+    painted.layout.setTextOption(option);
+    painted.layout.beginLayout();
+    const QTextLine line = painted.layout.createLine();
+    painted.layout.endLayout();
+
+    const QRect contents = box.text_area();
+    const QRect room = contents.adjusted(line_edit_margin, 0, -line_edit_margin, 0);
+    const int used = qRound(line.naturalTextWidth()) + cursor_width;
+    int scroll = 0;
+    if (used <= room.width()) {
+        const Qt::Alignment align = QStyle::visualAlignment(box.layoutDirection(), box.alignment());
+        if (align & Qt::AlignRight) {
+            scroll = used - room.width() + 1;
+        } else if (align & Qt::AlignHCenter) {
+            scroll = (used - room.width()) / 2;
+        }
+    }
+    const QFontMetrics metrics(box.font());
+    const int height = std::max(metrics.boundingRect(text).height(), metrics.height());
+    int top = contents.top() + (contents.height() - height + 1) / 2;
+    if (box.alignment() & Qt::AlignTop) {
+        top = contents.top() + 1;
+    } else if (box.alignment() & Qt::AlignBottom) {
+        top = contents.bottom() + 1 - height - 1;
+    }
+    painted.origin = QPoint(room.left() - scroll, top - (qRound(line.ascent()) - metrics.ascent()));
+    painted.height = metrics.height();
+}
+
 QRect Output_Accessible::characterRect(int offset) const {
-    const QString shown = box()->text();
-    if (offset < 0 || offset >= shown.size()) {
+    if (offset < 0 || offset >= box()->text().size()) {
         return {};
     }
-    const QFontMetrics metrics(box()->font());
-    const QRect room = box()->contentsRect();
-    const int whole = metrics.horizontalAdvance(shown);
-    int left = room.left();
-    if (box()->alignment() & Qt::AlignHCenter) {
-        left += (room.width() - whole) / 2;
-    } else if (box()->alignment() & Qt::AlignRight) {
-        left = room.right() - whole;
-    }
-    const QRect local(left + metrics.horizontalAdvance(shown.left(offset)),
-                      room.top() + (room.height() - metrics.height()) / 2,
-                      metrics.horizontalAdvance(shown.mid(offset, 1)), metrics.height());
+    Painted_Line painted;
+    lay_out(*box(), painted);
+    const QTextLine line = painted.layout.lineAt(0);
+    const auto x = [&](int at) { return qRound(line.cursorToX(at)); };
+    const int left = std::min(x(offset), x(offset + 1));
+    const int right = std::max(x(offset), x(offset + 1));
+    const QRect local(painted.origin.x() + left, painted.origin.y(), right - left, painted.height);
     return QRect(box()->mapToGlobal(local.topLeft()), local.size());
+}
+
+int Output_Accessible::offsetAtPoint(const QPoint& point) const {
+    for (int offset = 0; offset < characterCount(); ++offset) {
+        if (characterRect(offset).contains(point)) {
+            return offset;
+        }
+    }
+    return -1;
 }
 
 } // namespace

@@ -21,6 +21,8 @@ public:
     void show_text(const QString& text);
     // Pixels available to the text inside the box.
     int text_room() const;
+    // Where QLineEdit lays its line of text out: the style's contents less the text margins.
+    QRect text_area() const;
 
     // Adds actions of the window («Копировать всё», which copies the whole reading) to the
     // context menu, after Qt's own entries and a separator, in the order they were added.

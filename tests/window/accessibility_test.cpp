@@ -257,4 +257,36 @@ TEST(Accessibility, OutputBoxesAreReadOnlyTextWithNoWayToEditThem) {
     EXPECT_EQ(ui.text("R_Full"), shown);
 }
 
+// What a screen reader is told of every option and swatch after each change, by a click or
+// made in code (inductance sets four bands and band 4 gold): each one's checked state. (The
+// announcement of each change goes out on the accessibility bus, which the desktop tests
+// watch; Qt's offscreen platform has no bridge to send it.)
+class Checked_States : public ::testing::TestWithParam<model::Route> {};
+
+TEST_P(Checked_States, EveryOptionAndSwatchTellsItsCheckedStateAfterEachChange) {
+    Window_Driver ui;
+    model::State state;
+    // The route, then a colour in each of the first three columns, one of them twice.
+    QStringList clicks = GetParam().clicks;
+    clicks << "L1_4"
+           << "L2_7"
+           << "L3_2"
+           << "L3_2";
+    for (const QString& name : clicks) {
+        ui.click(name);
+        state = model::after(state, name);
+        for (const keys::Choice_Group& group : keys::choice_groups(state)) {
+            for (const QString& button : group.buttons) {
+                const QAccessible::State told = accessible(ui.control(button))->state();
+                EXPECT_TRUE(told.checkable) << button.toStdString();
+                EXPECT_EQ(told.checked, button == group.checked)
+                    << button.toStdString() << " after a click on " << name.toStdString();
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(States, Checked_States, ::testing::ValuesIn(model::routes),
+                         model::route_name);
+
 } // namespace

@@ -3,12 +3,14 @@
 // of each swatch, option, output box and the Exit button, in all four corners. A device pixel
 // belongs to a control when its centre lies inside the control.
 
+#include "focus_ring.h"
 #include "window_driver.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTest>
 #include <QWindow>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -97,6 +99,36 @@ TEST_F(Device_Pixels, EveryOutputBoxTakesTheFocusOnItsFirstAndLastDevicePixels) 
             ui.control("Op_C")->setFocus(Qt::OtherFocusReason);
             click_device_pixel(ui, pixel, scale_);
             EXPECT_EQ(QApplication::focusWidget(), ui.control(box)) << where(box, pixel, scale_);
+        }
+    }
+}
+
+// A click on any device pixel of a control hides the focus ring the keyboard showed, on
+// another control as on the focused one itself, and the clicked control has the focus.
+TEST_F(Device_Pixels, AClickOnTheFirstOrLastDevicePixelHidesTheFocusRing) {
+    ui.window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ui.window()));
+    const auto* ring = ui.window().findChild<Focus_Ring*>();
+    ASSERT_NE(ring, nullptr);
+    const auto ring_shown = [ring] { return ring->isVisible() && ring->widget() != nullptr; };
+    // The ring is shown by Tab: from the element kind on to the band count, or on to the first
+    // column; each click goes to a control beside the ring or to the ringed one.
+    for (const char* target : {"L1_9", "L2_4", "Op_C", "L4_En", "Result", "R_Full"}) {
+        for (const int tabs : {1, 2}) {
+            for (const QPoint pixel : corner_pixels(ui, target, scale_)) {
+                ui.control("Op_R")->setFocus(Qt::OtherFocusReason);
+                for (int i = 0; i < tabs; ++i) {
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                }
+                ASSERT_TRUE(ring_shown()) << "Tab showed no ring";
+                const QString ringed = ring->widget()->objectName();
+                click_device_pixel(ui, pixel, scale_);
+                const std::string step =
+                    where(target, pixel, scale_) + ", the ring on " + ringed.toStdString();
+                EXPECT_FALSE(ring_shown()) << step;
+                EXPECT_EQ(QApplication::focusWidget(), ui.control(target)) << step;
+                ui.click("Op_R");
+            }
         }
     }
 }

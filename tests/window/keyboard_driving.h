@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace keys {
 
@@ -67,6 +68,64 @@ inline QString ring(Window_Driver& ui) {
 inline void activate(Window_Driver& ui) {
     ui.window().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&ui.window()));
+}
+
+// One exclusive group of the window as a person sees it: the buttons in the order they are
+// drawn, and the one that is checked in the state.
+struct Choice_Group {
+    QString name;
+    QStringList buttons;
+    QString checked;
+};
+
+// The two option groups and the five colour columns (white at the top down to black, then
+// gold and silver, which columns 1 and 2 do not have).
+inline std::vector<Choice_Group> choice_groups(const model::State& state) {
+    std::vector<Choice_Group> groups{
+        {"Элемент", {"Op_R", "Op_C", "Op_G"}, kind_option(state.kind)},
+        {"Кол-во полос", {"L3_En", "L4_En", "L5_En"}, QStringLiteral("L%1_En").arg(state.bands)},
+    };
+    for (int band = 1; band <= 5; ++band) {
+        Choice_Group column{QStringLiteral("Column%1").arg(band), {}, {}};
+        for (int index : {9, 8, 7, 6, 5, 4, 3, 2, 1, 0, 10, 11}) {
+            if (index < expected::swatches_in_column(band)) {
+                column.buttons << QStringLiteral("L%1_%2").arg(band).arg(index);
+            }
+        }
+        column.checked =
+            QStringLiteral("L%1_%2").arg(band).arg(state.selection[std::size_t(band - 1)]);
+        groups.push_back(column);
+    }
+    return groups;
+}
+
+// Whether the button is shown inside its group in the state: inductance hides the option
+// "5" and the digit colours of band 4, five bands hide gold and silver in column 3.
+inline bool shown_in_group(const model::State& state, const QString& button) {
+    if (button == "L5_En") {
+        return state.kind != Elem_Kind::inductance;
+    }
+    if (button == "L3_10" || button == "L3_11") {
+        return state.bands != 5;
+    }
+    bool digit = false;
+    if (button.startsWith("L4_") && button.mid(3).toInt(&digit) < 10 && digit) {
+        return state.kind != Elem_Kind::inductance;
+    }
+    return true;
+}
+
+// Where Tab enters the group: its checked button, or its top shown one when that is hidden.
+inline QString entry_of(const model::State& state, const Choice_Group& group) {
+    if (shown_in_group(state, group.checked)) {
+        return group.checked;
+    }
+    for (const QString& button : group.buttons) {
+        if (shown_in_group(state, button)) {
+            return button;
+        }
+    }
+    return {};
 }
 
 // The window agrees with the state in everything the probe reads (window_probe.h).

@@ -8,6 +8,7 @@
 #include "state_routes.h"
 #include "top_window.h"
 
+#include <QKeySequence>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -337,6 +338,62 @@ TEST_F(Keyboard, AClickBesideTheControlsHidesTheRingAndKeepsTheFocus) {
         EXPECT_EQ(keys::ring(ui), "") << beside;
         EXPECT_EQ(keys::focused(), "L2_9") << beside;
     }
+}
+
+// The keyboard moved the focus, so the ring shows, however the focus came to the group before
+// the arrow: given at start, or by a click, with no Tab first.
+TEST(Keyboard_Ring, ShowsWhenAKeyMovesTheFocusInAGroupReachedByAClickOrFocusedAtStart) {
+    struct Case {
+        const char* clicked; // nothing: the focus as given at start
+        Qt::Key key;
+        const char* ringed;
+    };
+    const Case cases[] = {
+        {nullptr, Qt::Key_Down, "Op_C"},   {nullptr, Qt::Key_Up, "Op_G"},
+        {nullptr, Qt::Key_Right, "Op_C"},  {nullptr, Qt::Key_Left, "Op_G"},
+        {"Op_C", Qt::Key_Down, "Op_G"},    {"Op_G", Qt::Key_Right, "Op_R"},
+        {"L3_En", Qt::Key_Right, "L4_En"}, {"L3_En", Qt::Key_Up, "L5_En"},
+        {"L4_En", Qt::Key_Down, "L5_En"},  {"L5_En", Qt::Key_Left, "L4_En"},
+        {"L2_5", Qt::Key_Down, "L2_4"},    {"L2_5", Qt::Key_Up, "L2_6"},
+        {"L2_5", Qt::Key_Home, "L2_9"},    {"L2_5", Qt::Key_End, "L2_0"},
+        {"L2_5", Qt::Key_Right, "L3_9"},   {"L2_5", Qt::Key_Left, "L1_9"},
+        {"L2_5", Qt::Key_7, "L3_9"},       {"L5_3", Qt::Key_Up, "L5_4"},
+    };
+    for (const Case& c : cases) {
+        const std::string step = std::string(c.clicked ? c.clicked : "the focus at start") +
+                                 ", then " + QKeySequence(c.key).toString().toStdString();
+        Window_Driver ui;
+        keys::activate(ui);
+        if (c.clicked) {
+            ui.click(c.clicked);
+        }
+        ASSERT_EQ(keys::ring(ui), "") << step << ": no ring before the key";
+        press(ui, c.key);
+        EXPECT_EQ(keys::focused(), c.ringed) << step;
+        EXPECT_EQ(keys::ring(ui), c.ringed) << step;
+    }
+}
+
+// A press on the program's own title bar is a mouse press on the window as well: the ring
+// goes, and the focus stays where the keyboard put it.
+TEST(Keyboard_In_A_Frame, APressOnTheOwnTitleBarHidesTheRingAndKeepsTheFocus) {
+    auto* form = new Main_Window;
+    const QPointer<QWidget> frame = show_in_top_window(form, true);
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    const auto* ring = form->findChild<Focus_Ring*>();
+    ASSERT_TRUE(ring && ring->isVisible() && ring->widget());
+    const auto* bar = frame->findChild<QWidget*>("Title_Bar");
+    ASSERT_NE(bar, nullptr);
+    // On the title, away from the icon and the buttons.
+    const QPoint on_the_title =
+        bar->mapTo(frame.data(), QPoint(bar->width() / 2, bar->height() / 2));
+    QTest::mousePress(frame->windowHandle(), Qt::LeftButton, {}, on_the_title);
+    QTest::mouseRelease(frame->windowHandle(), Qt::LeftButton, {}, on_the_title);
+    EXPECT_FALSE(ring->isVisible() && ring->widget());
+    EXPECT_EQ(keys::focused(), "L5_En");
+    delete frame.data();
 }
 
 } // namespace
