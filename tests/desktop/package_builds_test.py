@@ -167,7 +167,7 @@ class Debian_Build(unittest.TestCase):
         return os.path.join(self.folders[folder], pattern.format(version=self.version,
                                                                  arch=self.arch))
 
-    def test_under_the_nocheck_profile_the_build_needs_only_qt_cmake_debhelper_and_wayland(self):
+    def test_under_the_nocheck_profile_the_build_needs_only_qt_cmake_debhelper_wayland_rsvg(self):
         # What a machine with nothing installed lacks, as dpkg-checkbuilddeps reads
         # debian/control for each profile.
         def unmet(*profile):
@@ -182,8 +182,8 @@ class Debian_Build(unittest.TestCase):
             return sorted(re.sub(r" \([^)]*\)", "", listed).split())
 
         self.assertEqual(unmet("-Pnocheck"),
-                         ["build-essential:native", "cmake", "debhelper-compat", "libwayland-dev",
-                          "qt6-base-dev"])
+                         ["build-essential:native", "cmake", "debhelper-compat", "librsvg2-bin",
+                          "libwayland-dev", "qt6-base-dev"])
         for needed in ("libgtest-dev", "libgmock-dev", "qt6-base-dev"):
             self.assertIn(needed, unmet())
 
