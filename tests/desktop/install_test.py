@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """`cmake --install` lays the program out as the freedesktop conventions want: the program
-in bin/, a valid menu entry and AppStream description under the application id, the
-window's own icon in the hicolor theme (16 and 32 px its own pictures; the scalable icon,
-and the larger sizes drawn from it, the same pictogram smooth), a manual page that formats without a warning, and the copyright and changelog of
+in bin/, a valid menu entry and AppStream description under the application id, in
+English and Russian, the window's own icon in the hicolor theme (16 and 32 px its own
+pictures; the scalable icon, and the larger sizes drawn from it, the same pictogram
+smooth), a manual page that formats without a warning, and the copyright and changelog of
 debian/; the installed program runs."""
 
 import configparser

@@ -332,8 +332,8 @@ class Debian_Build(unittest.TestCase):
 
     def test_each_build_gives_the_checksums_of_its_packages_and_the_changelogs_time(self):
         for folder in self.folders:
-            checksums, environment = buildinfo(self.built(folder,
-                                                          "colour-bands_{version}_{arch}.buildinfo"))
+            checksums, environment = buildinfo(
+                self.built(folder, "colour-bands_{version}_{arch}.buildinfo"))
             self.assertEqual(environment.get("SOURCE_DATE_EPOCH"), str(self.epoch), folder)
             for pattern in PACKAGES:
                 deb = self.built(folder, pattern)
