@@ -152,16 +152,17 @@ class Install(unittest.TestCase):
         as_root = ["unshare", "--mount", "--propagation", "private"]
         if os.getuid() != 0:
             as_root = ["unshare", "--map-root-user", "--mount"]
-        cache = harness.session.log_path("appstream-cache")
-        os.makedirs(cache, exist_ok=True)
         script = ('mount --bind "$1" /usr/share/metainfo && exec appstreamcli get --details '
                   '--no-cache --cachepath "$2" "$3"')
 
         def details(locale):
+            # AppStream takes the language from LANG, whatever LC_ALL says.
+            cache = harness.session.log_path(f"appstream-cache-{locale}")
+            os.makedirs(cache, exist_ok=True)
             return subprocess.run(
                 [*as_root, "sh", "-c", script, "sh", self.path("share/metainfo"), cache, APP_ID],
                 capture_output=True, text=True,
-                env={**os.environ, "LC_ALL": locale, "LANGUAGE": ""})
+                env={**os.environ, "LANG": locale, "LC_ALL": locale, "LANGUAGE": ""})
 
         russian = details("ru_RU.UTF-8")
         if russian.returncode != 0 and "unshare" in russian.stderr:
