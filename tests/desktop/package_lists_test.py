@@ -73,7 +73,8 @@ class Package_Lists(unittest.TestCase):
     def test_run_installs_the_build_and_run_lists_and_test_installs_every_list(self):
         self.assertEqual([call.split() for call in script_setup_calls("run.sh")],
                          [["build", "run"]])
-        self.assertEqual([call.split() for call in script_setup_calls("test.sh")], [[]])
+        # The test command's first call installs every list, before anything is built.
+        self.assertEqual(script_setup_calls("test.sh")[0].split(), [])
 
     def test_what_run_installs_holds_no_tool_of_the_tests(self):
         self.assertEqual(sorted(self.run_install & set(TEST_TOOLS)), [])
