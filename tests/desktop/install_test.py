@@ -112,6 +112,7 @@ class Install(unittest.TestCase):
                 # the one issue it may find.
                 known = [issue for issue in issues if issue != ("unknown-tag", "developer")]
                 self.assertEqual(known, [], check.stdout + check.stderr)
+                self.assertNotRegex(check.stdout, r"(errors|warnings): \d", check.stdout)
             else:
                 self.assertEqual(check.returncode, 0, check.stdout + check.stderr)
         root = ElementTree.parse(metainfo).getroot()
