@@ -280,8 +280,8 @@ class Debian_Build(unittest.TestCase):
             open(os.path.join(admin, "status"), "w").close()
             checked = subprocess.run(
                 ["dpkg-checkbuilddeps", f"--admindir={admin}", *profile, "debian/control"],
-                cwd=self.unpacked, capture_output=True,
-                text=True)
+                cwd=self.unpacked, capture_output=True, text=True,
+                env={**os.environ, "LC_ALL": "C", "LANGUAGE": ""})  # dpkg's message in English
             listed = re.search(r"Unmet build dependencies: (.*)", checked.stderr).group(1)
             return sorted(re.sub(r" \([^)]*\)", "", listed).split())
 
