@@ -17,14 +17,29 @@ target_compile_options(colour_bands_flags INTERFACE
     -Woverloaded-virtual)
 
 # Same hardening as Debian's dpkg-buildflags: format checks, stack protector, fortify,
-# control-flow protection where the target has it, full RELRO (PIE above).
-include(CheckCXXCompilerFlag)
-check_cxx_compiler_flag(-fcf-protection COLOUR_BANDS_HAVE_CF_PROTECTION)
-target_compile_options(colour_bands_flags INTERFACE
-    -Wformat -Werror=format-security -fstack-protector-strong -fstack-clash-protection
-    $<$<BOOL:${COLOUR_BANDS_HAVE_CF_PROTECTION}>:-fcf-protection>
-    $<$<NOT:$<CONFIG:Debug>>:-D_FORTIFY_SOURCE=2>)
-target_link_options(colour_bands_flags INTERFACE -Wl,-z,relro -Wl,-z,now)
+# control-flow protection where the target has it, full RELRO (PIE above). Only where the
+# caller brings no hardening of its own: a distribution's build flags (a Debian package
+# build passes dpkg-buildflags' in CXXFLAGS and LDFLAGS) would otherwise be given twice, and
+# fight once the distribution moves on (a higher _FORTIFY_SOURCE level).
+if("${CMAKE_CXX_FLAGS} ${CMAKE_EXE_LINKER_FLAGS}" MATCHES "-fstack-protector|-D_FORTIFY_SOURCE")
+  set(colour_bands_hardening_default OFF)
+else()
+  set(colour_bands_hardening_default ON)
+endif()
+option(COLOUR_BANDS_HARDENING "Add the project's hardening flags (off by default when the \
+caller's CMAKE_CXX_FLAGS carry their own)" ${colour_bands_hardening_default})
+target_compile_options(colour_bands_flags INTERFACE -Wformat -Werror=format-security)
+if(COLOUR_BANDS_HARDENING)
+  include(CheckCXXCompilerFlag)
+  check_cxx_compiler_flag(-fcf-protection COLOUR_BANDS_HAVE_CF_PROTECTION)
+  target_compile_options(colour_bands_flags INTERFACE
+      -fstack-protector-strong -fstack-clash-protection
+      $<$<BOOL:${COLOUR_BANDS_HAVE_CF_PROTECTION}>:-fcf-protection>
+      $<$<NOT:$<CONFIG:Debug>>:-D_FORTIFY_SOURCE=2>)
+  target_link_options(colour_bands_flags INTERFACE -Wl,-z,relro -Wl,-z,now)
+else()
+  message(STATUS "Hardening flags: the caller's (${CMAKE_CXX_FLAGS} ${CMAKE_EXE_LINKER_FLAGS})")
+endif()
 
 if(COLOUR_BANDS_SANITIZE)
   target_compile_options(colour_bands_flags INTERFACE

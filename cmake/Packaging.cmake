@@ -25,37 +25,38 @@ if(NOT changelog_version STREQUAL PROJECT_VERSION)
 endif()
 debian_month_and_year(COLOUR_BANDS_RELEASE_MONTH ${COLOUR_BANDS_RELEASE_DATE})
 
-# The theme icons are the program's own XPM icons, written as PNG at build time; the sizes
-# software centres want (64 px at least) are the 32 px picture with each pixel made a
-# square block, so the picture stays the same.
-#   theme size | XPM picture | scale
-set(theme_icons
-    "16  | 16 | 1"
-    "32  | 32 | 1"
-    "64  | 32 | 2"
-    "128 | 32 | 4"
-    "256 | 32 | 8")
+# The theme icons. 16 and 32 px are the program's own XPM pictures, the ones its window
+# shows, written as PNG at build time; the sizes software centres want (64 px and more)
+# are drawn from the scalable icon, the same pictogram as vectors, which the theme gets too.
 add_executable(xpm_to_png ${packaging_dir}/xpm_to_png.cpp)
 target_link_libraries(xpm_to_png PRIVATE Qt6::Gui)
+find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+set(icon_svg ${PROJECT_SOURCE_DIR}/app/icon/icon.svg)
 set(icon_pngs)
-foreach(row IN LISTS theme_icons)
-  string(REGEX MATCH "^([0-9]+) *\\| *([0-9]+) *\\| *([0-9]+)$" _ "${row}")
-  set(size ${CMAKE_MATCH_1})
-  set(picture ${CMAKE_MATCH_2})
-  set(scale ${CMAKE_MATCH_3})
+foreach(size IN ITEMS 16 32 64 128 256)
   set(png ${packaging_out}/icons/${size}x${size}/${COLOUR_BANDS_APP_ID}.png)
-  set(xpm ${PROJECT_SOURCE_DIR}/app/icon/icon-${picture}.xpm)
+  if(size LESS_EQUAL 32)
+    set(xpm ${PROJECT_SOURCE_DIR}/app/icon/icon-${size}.xpm)
+    set(draw xpm_to_png ${xpm} ${png} ${size} 1)
+    set(source ${xpm} xpm_to_png)
+  else()
+    set(draw ${RSVG_CONVERT} --width ${size} --height ${size} --format png
+             --output ${png} ${icon_svg})
+    set(source ${icon_svg})
+  endif()
   add_custom_command(
     OUTPUT ${png}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${packaging_out}/icons/${size}x${size}
-    COMMAND xpm_to_png ${xpm} ${png} ${picture} ${scale}
-    DEPENDS xpm_to_png ${xpm}
+    COMMAND ${draw}
+    DEPENDS ${source}
     COMMENT "Icon ${size}x${size} for the desktop"
     VERBATIM)
   list(APPEND icon_pngs ${png})
   install(FILES ${png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
 add_custom_target(desktop_icons ALL DEPENDS ${icon_pngs})
+install(FILES ${icon_svg} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+        RENAME ${COLOUR_BANDS_APP_ID}.svg)
 
 # The AppStream releases are the changelog's entries, each with its items as the notes.
 set(COLOUR_BANDS_METAINFO_RELEASES)

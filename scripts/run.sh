@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Sets up a fresh Debian machine, builds the program and opens its window.
+# Sets up a fresh Debian machine with what building and running the program need (the
+# package lists build and run), builds the optimised program alone, without the tests and
+# the benchmarks, in build/run, and opens its window.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
-bash scripts/setup.sh
-cmake --preset release
-cmake --build --preset release -j "$(nproc)" --target colour-bands
-exec ./build/release/app/colour-bands
+bash scripts/setup.sh build run
+cmake -S . -B build/run -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DCOLOUR_BANDS_BENCH=OFF
+cmake --build build/run -j "$(nproc)" --target colour-bands
+exec ./build/run/app/colour-bands

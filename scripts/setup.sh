@@ -1,10 +1,36 @@
 #!/usr/bin/env bash
-# Installs every Debian package the project needs. Safe to run again: packages already
+# Installs the Debian packages of the lists named on the command line, scripts/packages/
+# NAME.txt, or of every list there when none is named. Safe to run again: packages already
 # present are left alone and nothing is downloaded for them.
+#
+#   setup.sh [NAME...]           install (build run: what building and running need)
+#   setup.sh --print [NAME...]   only print the packages, one a line
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 
-mapfile -t wanted < <(cat "$here"/packages/*.txt | sed 's/#.*//' | tr -s ' \t' '\n' | sed '/^$/d' | sort -u)
+print=false
+if [[ ${1:-} == --print ]]; then
+    print=true
+    shift
+fi
+lists=()
+if (($#)); then
+    for name in "$@"; do
+        if [[ ! -f "$here/packages/$name.txt" ]]; then
+            echo "setup: no package list $name (scripts/packages/$name.txt)" >&2
+            exit 2
+        fi
+        lists+=("$here/packages/$name.txt")
+    done
+else
+    lists=("$here"/packages/*.txt)
+fi
+
+mapfile -t wanted < <(cat "${lists[@]}" | sed 's/#.*//' | tr -s ' \t' '\n' | sed '/^$/d' | sort -u)
+if $print; then
+    printf '%s\n' "${wanted[@]}"
+    exit 0
+fi
 
 missing=()
 for pkg in "${wanted[@]}"; do
@@ -20,7 +46,7 @@ if ((${#missing[@]})); then
     "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-# Locales for the tests of the decimal separator.
-if [[ -x "$here/setup-locales.sh" ]]; then
+# The locales the tests start the program in, where the lists bring the tool that makes them.
+if [[ " ${wanted[*]} " == *" locales "* ]]; then
     "$here/setup-locales.sh"
 fi

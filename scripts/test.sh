@@ -6,6 +6,7 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
+# Every package list: what building and running need, and the tools of the tests.
 bash scripts/setup.sh
 
 # Packages and archives made here carry the time of the last commit.
@@ -18,6 +19,9 @@ export CTEST_PARALLEL_LEVEL="${CTEST_PARALLEL_LEVEL:-$(nproc)}"
 # The decoder core builds and passes its tests with Qt out of the picture.
 cmake --workflow --preset core
 cmake --workflow --preset dev
+# The program's own audience: the unit group again in a Russian locale and language, so
+# that no test reads a translated message of a tool.
+LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 LANGUAGE=ru ctest --preset dev -L unit
 # The sanitizer options and the leak suppressions (tests/sanitizer/lsan.supp) are set by
 # the asan test preset.
 cmake --workflow --preset asan

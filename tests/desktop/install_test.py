@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """`cmake --install` lays the program out as the freedesktop conventions want: the program
-in bin/, a valid menu entry and AppStream description under the application id, the
-window's own icon in the hicolor theme (the larger sizes the same picture, pixel blocks for
-pixels), a manual page that formats without a warning, and the copyright and changelog of
+in bin/, a valid menu entry and AppStream description under the application id, in
+English and Russian, the window's own icon in the hicolor theme (16 and 32 px its own
+pictures; the scalable icon, and the larger sizes drawn from it, the same pictogram
+smooth), a manual page that formats without a warning, and the copyright and changelog of
 debian/; the installed program runs."""
 
 import configparser
@@ -22,6 +23,7 @@ INSTALLED = [
     "bin/colour-bands",
     f"share/applications/{APP_ID}.desktop",
     *(f"share/icons/hicolor/{size}x{size}/apps/{APP_ID}.png" for size in (16, 32, 64, 128, 256)),
+    f"share/icons/hicolor/scalable/apps/{APP_ID}.svg",
     f"share/metainfo/{APP_ID}.metainfo.xml",
     "share/man/man1/colour-bands.1.gz",
     "share/doc/colour-bands/copyright",
@@ -47,6 +49,15 @@ def changelog_entries(source_dir):
         items = [" ".join(item.split()) for item in re.split(r"^  \* ", body, flags=re.M)[1:]]
         entries.append((version, f"{year}-{months.index(month) + 1:02}-{int(day):02}", items))
     return entries
+
+
+C_LOCALE = {**os.environ, "LC_ALL": "C.UTF-8", "LANGUAGE": ""}
+
+
+def appstream_version():
+    out = subprocess.run(["appstreamcli", "--version"], capture_output=True, text=True,
+                         check=True, env=C_LOCALE).stdout
+    return tuple(int(n) for n in re.search(r"(\d+)\.(\d+)", out).groups())
 
 
 def read_desktop_file(path):
@@ -93,8 +104,17 @@ class Install(unittest.TestCase):
         metainfo = self.path(f"share/metainfo/{APP_ID}.metainfo.xml")
         for command in (["validate", "--no-net", "--strict", metainfo],
                         ["validate-tree", "--no-net", "--strict", self.prefix]):
-            check = subprocess.run(["appstreamcli", *command], capture_output=True, text=True)
-            self.assertEqual(check.returncode, 0, check.stdout + check.stderr)
+            check = subprocess.run(["appstreamcli", *command], capture_output=True, text=True,
+                                   env=C_LOCALE)
+            issues = re.findall(r"^[EWI]: \S+ (\S+)(?: (\S+))?", check.stdout, re.M)
+            if appstream_version() < (1, 0):
+                # AppStream before 1.0 has no <developer> yet and calls it unknown; it is
+                # the one issue it may find.
+                known = [issue for issue in issues if issue != ("unknown-tag", "developer")]
+                self.assertEqual(known, [], check.stdout + check.stderr)
+                self.assertNotRegex(check.stdout, r"(errors|warnings): \d", check.stdout)
+            else:
+                self.assertEqual(check.returncode, 0, check.stdout + check.stderr)
         root = ElementTree.parse(metainfo).getroot()
         lang = "{http://www.w3.org/XML/1998/namespace}lang"
         self.assertEqual(root.get("type"), "desktop-application")
@@ -114,7 +134,52 @@ class Install(unittest.TestCase):
         self.assertEqual(releases[0][0], project_version(harness.args.build_dir))
         self.assertEqual([c.text for c in root.findall("supports/control")],
                          ["pointing", "keyboard"])
-        self.assertTrue(root.findtext("developer_name"))
+        self.assertIsNone(root.find("developer_name"))
+        self.assertEqual(root.find("developer").get("id"), "org.colourbands")
+        self.assertEqual([n.text for n in root.findall("developer/name") if n.get(lang) is None],
+                         ["Colour Bands developers"])
+        # Every paragraph of the description in Russian too: a catalogue shows a language's
+        # description only when none of it is missing.
+        paragraphs = root.findall("description/p")
+        self.assertEqual([p.get(lang) for p in paragraphs], [None, "ru"] * (len(paragraphs) // 2))
+        for english, russian in zip(paragraphs[::2], paragraphs[1::2]):
+            self.assertRegex(russian.text, "[а-яА-Я]")
+            self.assertNotRegex(russian.text, "[a-zA-Z]")
+            self.assertNotRegex(english.text, "[а-яА-Я]")
+
+    def test_under_a_russian_locale_the_catalogue_describes_the_program_in_russian(self):
+        # appstreamcli reads the system's own metainfo folder only: the installed one is
+        # put in its place in a mount namespace of this command alone.
+        as_root = ["unshare", "--mount", "--propagation", "private"]
+        if os.getuid() != 0:
+            as_root = ["unshare", "--map-root-user", "--mount"]
+        script = ('mount --bind "$1" /usr/share/metainfo && exec appstreamcli get --details '
+                  '--no-cache --cachepath "$2" "$3"')
+
+        def details(locale):
+            # AppStream takes the language from LANG, whatever LC_ALL says.
+            cache = harness.session.log_path(f"appstream-cache-{locale}")
+            os.makedirs(cache, exist_ok=True)
+            return subprocess.run(
+                [*as_root, "sh", "-c", script, "sh", self.path("share/metainfo"), cache, APP_ID],
+                capture_output=True, text=True,
+                env={**os.environ, "LANG": locale, "LC_ALL": locale, "LANGUAGE": ""})
+
+        russian = details("ru_RU.UTF-8")
+        if russian.returncode != 0 and "unshare" in russian.stderr:
+            self.skipTest("no mount namespace for appstreamcli: " + russian.stderr.strip())
+        self.assertEqual(russian.returncode, 0, russian.stdout + russian.stderr)
+        shown = " ".join(russian.stdout.split())
+        for words in ("Цветовая маркировка", "Номинал элемента по цветным полосам",
+                      "Программа расшифровывает цветовую маркировку резисторов",
+                      "Окно программы на русском языке"):
+            self.assertIn(words, shown)
+        self.assertNotIn("decodes the colour-band marking", shown)
+        english = details("C.UTF-8")
+        self.assertEqual(english.returncode, 0, english.stdout + english.stderr)
+        shown = " ".join(english.stdout.split())
+        self.assertIn("Colour Bands decodes the colour-band marking of resistors", shown)
+        self.assertNotIn("Программа", shown)
 
     def test_the_manual_page_formats_without_warnings_and_covers_what_a_user_needs(self):
         page = self.path("share/man/man1/colour-bands.1.gz")
@@ -154,17 +219,32 @@ class Install(unittest.TestCase):
         window_icons = icons.from_window(program)
         program.click("Exit_Btn")
         self.assertEqual(program.wait_exit(), 0, program.output())
-        # The theme size, and the window's picture it shows with each pixel made a block
-        # of scale x scale.
-        for size, picture, scale in ((16, 16, 1), (32, 32, 1), (64, 32, 2), (128, 32, 4),
-                                     (256, 32, 8)):
+        for size in (16, 32):
             png = self.path(f"share/icons/hicolor/{size}x{size}/apps/{APP_ID}.png")
             self.assertEqual(icons.size_of(png), (size, size))
-            self.assertIn((picture, picture), window_icons)
-            self.assertEqual(icons.from_png(png),
-                             icons.blown_up(window_icons[(picture, picture)], picture, scale),
-                             f"{size} px")
+            self.assertEqual(icons.from_png(png), window_icons[(size, size)], f"{size} px")
 
+        # The scalable icon drawn at 32 px is the window's 32 px picture but for the
+        # smoothed edges of the round shapes.
+        svg = self.path(f"share/icons/hicolor/scalable/apps/{APP_ID}.svg")
+        self.assertGreaterEqual(icons.share_close(icons.from_svg(svg, 32), window_icons[(32, 32)]),
+                                0.95)
+        # Each larger size, made 32 px again, is that picture too; and it is drawn at its
+        # size, not blown up: its edges do not keep to a grid of 32 x 32 blocks.
+        for size in (64, 128, 256):
+            png = self.path(f"share/icons/hicolor/{size}x{size}/apps/{APP_ID}.png")
+            self.assertEqual(icons.size_of(png), (size, size))
+            pixels = icons.from_png(png)
+            scale = size // 32
+            self.assertGreaterEqual(
+                icons.share_close(icons.shrunk(pixels, size, scale), window_icons[(32, 32)]),
+                0.95, f"{size} px")
+            self.assertGreater(icons.changes_inside_blocks(pixels, size, scale), 0.2,
+                               f"{size} px")
+            # The check itself: the 32 px picture blown up has no change inside a block.
+            blown_up = icons.blown_up(window_icons[(32, 32)], 32, scale)
+            self.assertEqual(icons.changes_inside_blocks(blown_up, size, scale), 0.0)
 
 if __name__ == "__main__":
-    harness.run(extra_tools=["cmake", "desktop-file-validate", "appstreamcli", "groff", "man"])
+    harness.run(extra_tools=["cmake", "desktop-file-validate", "appstreamcli", "groff", "man",
+                             "rsvg-convert", "unshare"])

@@ -1,16 +1,21 @@
 #!/usr/bin/python3
-"""The program builds the ways a distribution builds it, from a clean copy of the sources:
-dpkg-buildpackage makes the source package and the binary packages, running the tests
-that need no display, with no error or warning from lintian; the same build under the
-nocheck option and profile, in another folder, gives the same bytes, every file stamped
-with the time of the last commit; and with the tests and the benchmarks off, CMake never
-looks for the test libraries.
+"""The program builds the ways a distribution builds it, from a clean copy of the sources,
+in the program's own locale (Russian): dpkg-buildpackage makes the source package and the
+binary packages from a git checkout, running the tests that need no display, with no
+error or warning from lintian and without calling git; the source package unpacked by
+dpkg-source and built again, in another folder and locale and under the nocheck option
+and profile, gives the same bytes; each build's .buildinfo gives the checksums of its
+packages, and every file is stamped with the date of the newest changelog entry, whatever
+the time of the last commit; the distribution's hardening flags are the program's, once;
+the installed package passes its own tests (debian/tests) in a throw-away Debian root;
+and with the tests and the benchmarks off, CMake never looks for the test libraries.
 
 Usage: package_builds_test.py --source-dir DIR [unittest options]
 The folders of a failed run are kept, with the build logs, and named on stderr."""
 
 import argparse
 import filecmp
+import hashlib
 import io
 import os
 import re
@@ -20,6 +25,7 @@ import subprocess
 import sys
 import tarfile
 import tempfile
+import time
 import unittest
 
 SKIP = 77  # ctest SKIP_RETURN_CODE
@@ -94,27 +100,43 @@ def copy_sources(to):
         shutil.copy(os.path.join(args.source_dir, name), target)
 
 
-def last_commit_time():
-    """What the project's scripts take as SOURCE_DATE_EPOCH: the last commit's time, else
-    the newest changelog entry's."""
-    if os.path.exists(os.path.join(args.source_dir, ".git")):
-        return int(git_output("log", "-1", "--format=%ct"))
+def changelog_time():
+    """The date of the newest debian/changelog entry, which dpkg-buildpackage exports as
+    SOURCE_DATE_EPOCH."""
     with open(os.path.join(args.source_dir, "debian/changelog"), encoding="utf-8") as log:
         date = re.search(r"^ -- .*?>  (.*)$", log.read(), re.M).group(1)
     return int(subprocess.run(["date", "-d", date, "+%s"], capture_output=True, text=True,
                               check=True).stdout)
 
 
-def package_env(**extra):
+def package_env(locale, **extra):
     """The environment of a package build: this one without the time and the build
-    options a caller may have set, with as many jobs as the tests' build had."""
+    options a caller may have set, in the locale and language given, with as many jobs as
+    the tests' build had."""
     env = {k: v for k, v in os.environ.items()
            if k not in ("SOURCE_DATE_EPOCH", "DEB_BUILD_OPTIONS", "DEB_BUILD_PROFILES",
-                        "MAKEFLAGS", "CMAKE_BUILD_PARALLEL_LEVEL", "CTEST_PARALLEL_LEVEL")}
+                        "MAKEFLAGS", "CMAKE_BUILD_PARALLEL_LEVEL", "CTEST_PARALLEL_LEVEL")
+           and not k.startswith("LC_")}
+    env.update(LANG=locale, LC_ALL=locale, LANGUAGE=locale.partition("_")[0])
     jobs = os.environ.get("CMAKE_BUILD_PARALLEL_LEVEL") or str(len(os.sched_getaffinity(0)))
     env["DEB_BUILD_OPTIONS"] = " ".join([f"parallel={jobs}", extra.pop("options", "")]).strip()
     env.update(extra)
     return env
+
+
+def buildinfo(path):
+    """The fields of a .buildinfo: its checksums by file name, and its environment."""
+    with open(path, encoding="utf-8") as text:
+        fields = text.read()
+    sums = re.search(r"^Checksums-Sha256:\n((?: .*\n)+)", fields, re.M).group(1)
+    checksums = {name: digest for digest, _, name in (line.split() for line in sums.splitlines())}
+    environment = re.search(r"^Environment:\n((?: .*\n)+)", fields, re.M).group(1)
+    return checksums, dict(re.findall(r'^ (\w+)="(.*)"$', environment, re.M))
+
+
+def sha256(path):
+    with open(path, "rb") as data:
+        return hashlib.sha256(data.read()).hexdigest()
 
 
 def lintian_tags(*changes):
@@ -125,25 +147,92 @@ def lintian_tags(*changes):
     return checked.returncode, tags, checked.stdout + checked.stderr
 
 
+def throw_away_root_missing():
+    """Why this machine cannot make a throw-away Debian root, or None when it can: as
+    root, or through a user namespace."""
+    if shutil.which("mmdebstrap") is None:
+        return "no mmdebstrap to make a throw-away Debian root (scripts/packages/packaging.txt)"
+    if os.getuid() != 0:
+        probe = subprocess.run(["unshare", "--map-root-user", "--map-auto", "true"],
+                               capture_output=True, text=True)
+        if probe.returncode != 0:
+            return ("neither root nor user namespaces with subordinate ids for a throw-away "
+                    "Debian root: " + probe.stderr.strip())
+    return None
+
+
+def autopkgtests(control):
+    """The tests of debian/tests/control and the packages they depend on."""
+    with open(control, encoding="utf-8") as text:
+        stanzas = "\n".join(line for line in text.read().splitlines()
+                            if not line.startswith("#"))
+    tests, depends = [], []
+    for stanza in re.split(r"\n\s*\n", stanzas.strip()):
+        fields = dict(re.findall(r"^(\S+):\s*(.*(?:\n[ \t].*)*)", stanza, re.M))
+        tests += fields["Tests"].split()
+        depends += [d.split()[0] for d in fields.get("Depends", "@").split(",") if d.strip()]
+    return tests, sorted(set(depends))
+
+
+def codename():
+    with open("/etc/os-release", encoding="utf-8") as release:
+        return re.search(r"^VERSION_CODENAME=(\S+)", release.read(), re.M).group(1)
+
+
+def write_host_sources():
+    """This machine's own apt sources of its Debian release, one line each, in a file
+    for mmdebstrap (none: mmdebstrap's default mirror); apt's configuration is only
+    read."""
+    suite = re.compile(rf"^{re.escape(codename())}(-\w+)?$")
+    lines = []
+    one_line = ["/etc/apt/sources.list"] + sorted(
+        os.path.join("/etc/apt/sources.list.d", name) for name in
+        os.listdir("/etc/apt/sources.list.d") if name.endswith(".list"))
+    for path in filter(os.path.isfile, one_line):
+        with open(path, encoding="utf-8") as text:
+            for line in text:
+                words = re.sub(r"\[[^]]*\]", "", line.partition("#")[0]).split()
+                if len(words) >= 4 and words[0] == "deb" and suite.match(words[2]):
+                    lines.append(" ".join(words))
+    deb822 = sorted(os.path.join("/etc/apt/sources.list.d", name) for name in
+                    os.listdir("/etc/apt/sources.list.d") if name.endswith(".sources"))
+    for path in deb822:
+        with open(path, encoding="utf-8") as text:
+            body = "\n".join(line for line in text.read().splitlines()
+                             if not line.lstrip().startswith("#"))
+        for stanza in re.split(r"\n\s*\n", body):
+            fields = {k.lower(): v.split() for k, v in re.findall(r"^(\S+):\s*(.*)$", stanza, re.M)}
+            if "deb" not in fields.get("types", []) or fields.get("enabled", ["yes"]) == ["no"]:
+                continue
+            for uri in fields.get("uris", []):
+                for name in filter(suite.match, fields.get("suites", [])):
+                    lines.append(" ".join(["deb", uri, name, *fields.get("components", [])]))
+    if not lines:
+        return []
+    path = os.path.join(work, "sources.list")
+    with open(path, "w", encoding="utf-8") as out:
+        out.write("".join(line + "\n" for line in lines))
+    return [path]
+
+
 class Debian_Build(unittest.TestCase):
-    """Two copies of the sources: 'with-tests' is a git checkout whose last commit has the
-    time of this tree's, built with its tests; 'nocheck' has no git and is given that time
-    from outside, as the scripts give it, and is built without the tests."""
+    """Two builds: 'with-tests' is a git checkout, built in Russian with its tests, whose
+    last commit is days after the changelog's date; 'from-dsc' is the source package that
+    build made, unpacked by dpkg-source (no git) and built in German without the tests."""
 
     @classmethod
     def setUpClass(cls):
-        cls.epoch = last_commit_time()
+        cls.epoch = changelog_time()
+        cls.commit_time = cls.epoch + 3 * 86400 + 1234
         cls.arch = subprocess.run(["dpkg", "--print-architecture"], capture_output=True,
                                   text=True, check=True).stdout.strip()
         with open(os.path.join(args.source_dir, "debian/changelog"), encoding="utf-8") as log:
             cls.version = re.match(r"\S+ \((\S+)\)", log.read()).group(1)
-        cls.folders = {}
-        for name in ("with-tests", "nocheck"):
-            cls.folders[name] = os.path.join(work, name)
-            copy_sources(os.path.join(cls.folders[name], "colour-bands"))
+        cls.folders = {name: os.path.join(work, name) for name in ("with-tests", "from-dsc")}
         checkout = os.path.join(cls.folders["with-tests"], "colour-bands")
-        git_time = {"GIT_AUTHOR_DATE": f"@{cls.epoch} +0000",
-                    "GIT_COMMITTER_DATE": f"@{cls.epoch} +0000"}
+        copy_sources(checkout)
+        git_time = {"GIT_AUTHOR_DATE": f"@{cls.commit_time} +0000",
+                    "GIT_COMMITTER_DATE": f"@{cls.commit_time} +0000"}
         identity = ["-c", "user.name=Package test", "-c", "user.email=test@colourbands.invalid"]
         for command in (["init", "-q"], ["add", "-A"], ["commit", "-q", "-m", "sources"]):
             subprocess.run(["git", *identity, *command], cwd=checkout, check=True,
@@ -154,20 +243,35 @@ class Debian_Build(unittest.TestCase):
         os.makedirs(os.path.join(checkout, "build/dev"))
         with open(os.path.join(checkout, "build/dev/CMakeCache.txt"), "w") as stray:
             stray.write("# not a source\n")
+
+        # Every call of git the build makes is written down.
+        cls.git_calls = os.path.join(work, "git-calls")
+        trap = os.path.join(work, "git-trap")
+        os.makedirs(trap)
+        with open(os.path.join(trap, "git"), "w", encoding="utf-8") as wrapper:
+            wrapper.write(f'#!/bin/sh\necho "git $*" >> {cls.git_calls}\n'
+                          f'exec {shutil.which("git")} "$@"\n')
+        os.chmod(os.path.join(trap, "git"), 0o755)
+        russian = package_env("ru_RU.UTF-8", PATH=f"{trap}:{os.environ['PATH']}")
         _, cls.source_log = run_logged(["dpkg-buildpackage", "-us", "-uc", "-S"],
-                                       "source.log", checkout, package_env())
+                                       "source.log", checkout, russian)
         _, cls.binary_log = run_logged(["dpkg-buildpackage", "-us", "-uc", "-b"],
-                                       "binary-with-tests.log", checkout, package_env())
+                                       "binary-with-tests.log", checkout, russian)
+
+        os.makedirs(cls.folders["from-dsc"])
+        cls.unpacked = os.path.join(cls.folders["from-dsc"], f"colour-bands-{cls.version}")
+        run_logged(["dpkg-source", "-x", cls.built("with-tests", "colour-bands_{version}.dsc"),
+                    cls.unpacked], "unpack.log", cls.folders["from-dsc"])
         _, cls.nocheck_log = run_logged(
             ["dpkg-buildpackage", "-us", "-uc", "-b", "-Pnocheck"], "binary-nocheck.log",
-            os.path.join(cls.folders["nocheck"], "colour-bands"),
-            package_env(options="nocheck", SOURCE_DATE_EPOCH=str(cls.epoch)))
+            cls.unpacked, package_env("de_DE.UTF-8", options="nocheck"))
 
-    def built(self, folder, pattern):
-        return os.path.join(self.folders[folder], pattern.format(version=self.version,
-                                                                 arch=self.arch))
+    @classmethod
+    def built(cls, folder, pattern):
+        return os.path.join(cls.folders[folder], pattern.format(version=cls.version,
+                                                                arch=cls.arch))
 
-    def test_under_the_nocheck_profile_the_build_needs_only_qt_cmake_debhelper_and_wayland(self):
+    def test_under_the_nocheck_profile_the_build_needs_only_qt_cmake_debhelper_wayland_rsvg(self):
         # What a machine with nothing installed lacks, as dpkg-checkbuilddeps reads
         # debian/control for each profile.
         def unmet(*profile):
@@ -176,14 +280,14 @@ class Debian_Build(unittest.TestCase):
             open(os.path.join(admin, "status"), "w").close()
             checked = subprocess.run(
                 ["dpkg-checkbuilddeps", f"--admindir={admin}", *profile, "debian/control"],
-                cwd=os.path.join(self.folders["nocheck"], "colour-bands"), capture_output=True,
-                text=True)
+                cwd=self.unpacked, capture_output=True, text=True,
+                env={**os.environ, "LC_ALL": "C", "LANGUAGE": ""})  # dpkg's message in English
             listed = re.search(r"Unmet build dependencies: (.*)", checked.stderr).group(1)
             return sorted(re.sub(r" \([^)]*\)", "", listed).split())
 
         self.assertEqual(unmet("-Pnocheck"),
-                         ["build-essential:native", "cmake", "debhelper-compat", "libwayland-dev",
-                          "qt6-base-dev"])
+                         ["build-essential:native", "cmake", "debhelper-compat", "librsvg2-bin",
+                          "libwayland-dev", "qt6-base-dev"])
         for needed in ("libgtest-dev", "libgmock-dev", "qt6-base-dev"):
             self.assertIn(needed, unmet())
 
@@ -215,20 +319,29 @@ class Debian_Build(unittest.TestCase):
         self.assertTrue(all(int(count) > 0 for count in passed), passed)
         self.assertNotIn("Xvfb", self.binary_log)
 
-    def test_without_the_tests_the_packages_are_the_same_to_the_byte(self):
+    def test_from_the_source_package_without_the_tests_the_packages_are_the_same_to_the_byte(self):
+        self.assertFalse(os.path.exists(os.path.join(self.unpacked, ".git")))
         self.assertNotIn("--label-regex", self.nocheck_log)
-        cache = os.path.join(self.folders["nocheck"], "colour-bands",
-                             f"obj-{self.gnu_type()}", "CMakeCache.txt")
-        with open(cache, encoding="utf-8") as text:
-            settings = text.read()
+        settings = self.cache("from-dsc")
         self.assertIn("\nBUILD_TESTING:BOOL=OFF\n", settings)
         self.assertIn("\nCOLOUR_BANDS_BENCH:BOOL=OFF\n", settings)
         self.assertNotIn("GTest_DIR", settings)
         for pattern in PACKAGES:
-            ours, theirs = self.built("with-tests", pattern), self.built("nocheck", pattern)
+            ours, theirs = self.built("with-tests", pattern), self.built("from-dsc", pattern)
             self.assertTrue(filecmp.cmp(ours, theirs, shallow=False), f"{ours} != {theirs}")
 
-    def test_every_file_in_the_package_carries_the_time_of_the_last_commit(self):
+    def test_each_build_gives_the_checksums_of_its_packages_and_the_changelogs_time(self):
+        for folder in self.folders:
+            checksums, environment = buildinfo(
+                self.built(folder, "colour-bands_{version}_{arch}.buildinfo"))
+            self.assertEqual(environment.get("SOURCE_DATE_EPOCH"), str(self.epoch), folder)
+            for pattern in PACKAGES:
+                deb = self.built(folder, pattern)
+                self.assertEqual(checksums.get(os.path.basename(deb)), sha256(deb), deb)
+        _, russian = buildinfo(self.built("with-tests", "colour-bands_{version}_{arch}.buildinfo"))
+        self.assertEqual(russian.get("LC_ALL"), "ru_RU.UTF-8")
+
+    def test_every_file_in_the_package_carries_the_changelogs_date_and_no_git_is_asked(self):
         deb = self.built("with-tests", PACKAGES[0])
         listing = subprocess.run(["dpkg-deb", "--fsys-tarfile", deb], capture_output=True,
                                  check=True).stdout
@@ -236,6 +349,67 @@ class Debian_Build(unittest.TestCase):
             times = {member.name: member.mtime for member in tar.getmembers()}
         self.assertIn("./usr/bin/colour-bands", times)
         self.assertEqual({name for name, mtime in times.items() if mtime != self.epoch}, set())
+        self.assertNotEqual(self.commit_time, self.epoch)
+        calls = ""
+        if os.path.exists(self.git_calls):
+            with open(self.git_calls, encoding="utf-8") as log:
+                calls = log.read()
+        self.assertEqual(calls, "")
+
+    def test_the_distributions_hardening_flags_are_given_once_and_the_program_is_hardened(self):
+        for folder in self.folders:
+            self.assertIn("\nCOLOUR_BANDS_HARDENING:BOOL=OFF\n", self.cache(folder), folder)
+        # The compiler's command for the program's main file, as make's verbose output has it.
+        commands = [line for line in self.binary_log.splitlines()
+                    if re.search(r"\s-c \S*app/main\.cpp$", line)]
+        self.assertEqual(len(commands), 1, commands)
+        flags = commands[0].split()
+        self.assertEqual(flags.count("-fstack-protector-strong"), 1, commands[0])
+        self.assertEqual([f for f in flags if f.startswith("-D_FORTIFY_SOURCE")],
+                         ["-D_FORTIFY_SOURCE=2"], commands[0])
+        root = os.path.join(work, "hardening-root")
+        subprocess.run(["dpkg-deb", "-x", self.built("with-tests", PACKAGES[0]), root], check=True)
+        checked = subprocess.run(
+            [os.path.join(args.source_dir, "tests/reliability/hardening_test.sh"),
+             os.path.join(root, "usr/bin/colour-bands"), "Release"],
+            capture_output=True, text=True)
+        self.assertEqual(checked.returncode, 0, checked.stdout + checked.stderr)
+
+    def test_the_installed_package_passes_its_own_tests_in_a_throw_away_root(self):
+        reason = throw_away_root_missing()
+        if reason:
+            self.skipTest(reason)
+        tests, depends = autopkgtests(os.path.join(args.source_dir, "debian/tests/control"))
+        self.assertEqual(tests, ["smoke"])
+        # A minimal Debian root with apt, from the archive this machine uses; the package
+        # and what its tests need installed in it, as a distribution's CI installs them;
+        # then each test, as root in it. Nothing of it is kept.
+        deb = self.built("with-tests", PACKAGES[0])
+        others = [name for name in depends if name not in ("@", "colour-bands")]
+        hooks = [f"--customize-hook=copy-in {deb} /opt",
+                 '--customize-hook=chroot "$1" apt-get install --yes --no-install-recommends '
+                 f"/opt/{os.path.basename(deb)}"]
+        for test in tests:
+            hooks += [f"--customize-hook=copy-in {args.source_dir}/debian/tests/{test} /opt",
+                      f'--customize-hook=chroot "$1" /opt/{test}']
+        started = time.monotonic()
+        status, log = run_logged(
+            ["mmdebstrap", "--variant=apt", f"--include={','.join(others)}", *hooks,
+             codename(), "/dev/null", *write_host_sources()],
+            "throw-away-root.log", work, package_env("C.UTF-8"), check=False)
+        print(f"\nthrow-away root with the package and its tests: "
+              f"{time.monotonic() - started:.0f} s", file=sys.stderr)
+        self.assertEqual(status, 0, "\n".join(log.splitlines()[-40:]))
+        for test in tests:
+            self.assertIn(f"{test}: window", log)
+            self.assertIn(f"{test}: Exit ended the program with status 0", log)
+
+    def cache(self, folder):
+        top = os.path.join(self.folders[folder], "colour-bands" if folder == "with-tests"
+                           else f"colour-bands-{self.version}")
+        with open(os.path.join(top, f"obj-{self.gnu_type()}", "CMakeCache.txt"),
+                  encoding="utf-8") as text:
+            return text.read()
 
     def gnu_type(self):
         return subprocess.run(["dpkg-architecture", "-qDEB_HOST_GNU_TYPE"], capture_output=True,

@@ -25,6 +25,7 @@ CONTENTS = [
     f"./usr/share/applications/{APP_ID}.desktop",
     *(f"./usr/share/icons/hicolor/{size}x{size}/apps/{APP_ID}.png"
       for size in (16, 32, 64, 128, 256)),
+    f"./usr/share/icons/hicolor/scalable/apps/{APP_ID}.svg",
     f"./usr/share/metainfo/{APP_ID}.metainfo.xml",
     "./usr/share/man/man1/colour-bands.1.gz",
     "./usr/share/doc/colour-bands/copyright",

@@ -17,6 +17,8 @@ if ! command -v hardening-check >/dev/null; then
     echo "FAIL: hardening-check is missing: scripts/setup.sh installs devscripts" >&2
     exit 1
 fi
+# hardening-check reads readelf's and objdump's output, which are translated: in English.
+export LC_ALL=C LANGUAGE=
 options=(--nocfprotection)
 if [[ $build_type == Debug ]]; then
     options+=(--nofortify)
