@@ -6,6 +6,7 @@
 #include "decode_bands.h"
 #include "focus_ring.h"
 #include "form_layout.h"
+#include "paste_reading.h"
 #include "reading_hints.h"
 #include "swatch.h"
 #include "toolkit.h"
@@ -33,6 +34,7 @@ Main_Window::Main_Window(QWidget* parent) : QWidget(parent) {
     Form_Load();
     connect_handlers();
     install_copy_reading(*this);
+    install_paste_reading(*this);
 }
 
 void Main_Window::build_controls() {

@@ -2,6 +2,7 @@
 
 #include "copy_reading.h"
 #include "fonts.h"
+#include "paste_reading.h"
 
 #include <QAccessibleWidget>
 #include <QContextMenuEvent>
@@ -88,6 +89,7 @@ void Output_Box::contextMenuEvent(QContextMenuEvent* event) {
     // Qt's own menu of a line edit, with the whole reading to copy added.
     QMenu* menu = createStandardContextMenu();
     add_copy_all(*menu, *this);
+    add_paste_actions(*menu, *this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
 }
