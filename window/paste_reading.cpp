@@ -125,6 +125,10 @@ void Reading_Notice::show_under(QWidget* box, const QString& reason) {
     move(box->mapToGlobal(QPoint(0, box->height() + 2)));
     show();
     raise();
+    // Qt tells screen readers of no tooltip window that appears (QWidget's show leaves
+    // Qt::ToolTip out); this one is to be heard.
+    QAccessibleEvent shown(this, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
     hide_timer_->start(notice_ms);
 }
 
