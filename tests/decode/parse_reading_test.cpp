@@ -150,6 +150,15 @@ const Accepted accepted[] = {
     {"4K7M",                         R3, {R, 3, {4, 7, 2, 9, 9}}},
     // Tolerances written out.
     {"4,7 кОм 5%",                   R4, {R, 4, {4, 7, 2, 10, 9}}},
+    {"4,7 kOhm +-5%",                R4, {R, 4, {4, 7, 2, 10, 9}}},
+    {"4,75k",                        R4, {R, 5, {4, 7, 5, 1, 9}}},
+    {"47n 5% 10V",                   R4, {C, 5, {4, 7, 3, 10, 1}}},
+    {"100 uH",                       R4, {L, 4, {1, 0, 1, 10, 9}}},
+    {"0,047 мкФ",                    R4, {C, 4, {4, 7, 3, 9, 9}}},
+    {"47000 pF",                     R4, {C, 4, {4, 7, 3, 9, 9}}},
+    {"4k7 +-5%",                     R4, {R, 4, {4, 7, 2, 10, 9}}},
+    {"47 нФ ± 5 %, 10v",             R4, {C, 5, {4, 7, 3, 10, 1}}},
+    {"100 Ом",                       R4, {R, 4, {1, 0, 1, 9, 9}}},
     {"4,7 кОм +-5%",                 R4, {R, 4, {4, 7, 2, 10, 9}}},
     {"4,7 кОм ±5 %",                 R4, {R, 4, {4, 7, 2, 10, 9}}},
     {"4,7k +/-5%",                   R4, {R, 4, {4, 7, 2, 10, 9}}},
@@ -427,7 +436,7 @@ TEST(ParseReading, TheCopiedLineOfEveryStateReadsBackToTheSameBoxes) {
             }
         }
     }
-        // The values of five-band resistance, of five-band capacitance (no gold or silver in
+    // The values of five-band resistance, of five-band capacitance (no gold or silver in
     // column 3), and of the six two-digit layouts with all twelve multipliers.
     EXPECT_EQ(checked, 12000 + 1000 + 6 * 1200);
 }
