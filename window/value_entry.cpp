@@ -16,8 +16,8 @@
 
 namespace {
 
-constexpr int margin = 6; // pixels from the window's edges
-constexpr char example[] = "Например: 4,7 кОм ± 5 %, 4K7J, 47n, 100 мкГн, 47 нФ ± 5 %, 10v";
+constexpr int margin = 4; // pixels inside the outline of the right side
+constexpr char example[] = "Например: 4,7 кОм ± 5 %, 4K7J, 47n, 100 мкГн";
 
 // What the reading will set: its colours, after its kind and band count where those change.
 QString preview_of(const Reading& now, const Parsed_Reading& parsed) {
@@ -43,7 +43,7 @@ Value_Entry::Value_Entry(Main_Window& window)
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setFont(font_for(Font_Role::window));
 
-    auto* caption = new QLabel(QStringLiteral("Номинал, допуск, напряжение:"), this);
+    auto* caption = new QLabel(QStringLiteral("Подобрать по номиналу:"), this);
     caption->setObjectName(QStringLiteral("Value_Caption"));
     caption->setBuddy(text_);
     text_->setObjectName(QStringLiteral("Value_Text"));
@@ -60,6 +60,7 @@ Value_Entry::Value_Entry(Main_Window& window)
     layout->addWidget(text_);
     layout->addWidget(preview_);
 
+    text_->installEventFilter(this);
     connect(text_, &QLineEdit::textChanged, this, &Value_Entry::show_preview);
     connect(text_, &QLineEdit::returnPressed, this, &Value_Entry::take);
     hide();
@@ -70,10 +71,14 @@ void Value_Entry::open() {
         QWidget* focused = QApplication::focusWidget();
         focus_before_ = focused && window_.isAncestorOf(focused) ? focused : nullptr;
     }
-    // The whole width of the window, over its top, as wide as the longest preview needs.
-    const int width = window_.width() - 2 * margin;
-    setFixedWidth(width);
-    move(margin, margin);
+    // Over the drawn component, inside the outline of the right side: the picture is what it
+    // hides, and every control stays where the user can reach it.
+    QRect room(0, 0, window_.width(), window_.height());
+    if (const QWidget* outline = window_.control(QStringLiteral("Shape3"))) {
+        room = outline->geometry();
+    }
+    setFixedWidth(room.width() - 2 * margin);
+    move(room.left() + margin, room.top() + margin);
     show_preview();
     show();
     raise();
@@ -115,6 +120,13 @@ void Value_Entry::take() {
     } else {
         show_preview();
     }
+}
+
+bool Value_Entry::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == text_ && event->type() == QEvent::FocusIn) {
+        show_preview();
+    }
+    return QFrame::eventFilter(watched, event);
 }
 
 void Value_Entry::keyPressEvent(QKeyEvent* event) {

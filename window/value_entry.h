@@ -22,6 +22,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // Back in the line after a click in the window: what it will set is said anew.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void show_preview();

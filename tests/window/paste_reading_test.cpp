@@ -511,3 +511,27 @@ TEST_F(Paste_Window, EveryBoxsMenuOffersPasteBesideCopyAllAndTheLineToType) {
 }
 
 } // namespace
+
+namespace {
+
+// The line is not modal: Tab goes on from it into the form, round to it again, and past it
+// once it is closed.
+TEST_F(Paste_Window, TabGoesFromTheOpenLineIntoTheFormAndBack) {
+    keys::press(ui, Qt::Key_F, Qt::ControlModifier);
+    ASSERT_EQ(keys::focused(), "Value_Text");
+    type(entry_line(ui), QStringLiteral("47n"));
+    EXPECT_EQ(preview(ui), "Емкость, 5 полос: жёлтый, фиолетовый, оранжевый, белый, белый");
+    keys::press(ui, Qt::Key_Tab);
+    EXPECT_EQ(keys::focused(), "Op_R");
+    // A choice made meanwhile in the window is what the line's reading starts from.
+    click("Op_C");
+    keys::press(ui, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(keys::focused(), "Value_Text");
+    EXPECT_EQ(preview(ui), "жёлтый, фиолетовый, оранжевый, белый, белый");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(entry_line(ui), nullptr);
+    keys::press(ui, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(keys::focused(), "Exit_Btn");
+}
+
+} // namespace
