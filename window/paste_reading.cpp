@@ -202,12 +202,14 @@ void add_paste_actions(QMenu& menu, const QWidget& box) {
     QAction* paste = menu.addAction(with_keys("Вставить", QKeySequence::Paste));
     paste->setObjectName(QStringLiteral("Paste_Reading"));
     // After the menu has closed, and given the focus back.
-    QObject::connect(paste, &QAction::triggered, window, [window] { paste_clipboard(*window); },
-                     Qt::QueuedConnection);
+    QObject::connect(
+        paste, &QAction::triggered, window, [window] { paste_clipboard(*window); },
+        Qt::QueuedConnection);
     QAction* find = menu.addAction(with_keys("Подобрать по номиналу…", QKeySequence::Find));
     find->setObjectName(QStringLiteral("Find_By_Value"));
-    QObject::connect(find, &QAction::triggered, window, [window] { open_value_entry(*window); },
-                     Qt::QueuedConnection);
+    QObject::connect(
+        find, &QAction::triggered, window, [window] { open_value_entry(*window); },
+        Qt::QueuedConnection);
 }
 
 namespace {
