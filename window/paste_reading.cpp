@@ -114,6 +114,14 @@ Reading_Notice::Reading_Notice(QWidget* window)
     setFont(font_for(Font_Role::window));
     hide_timer_->setSingleShot(true);
     connect(hide_timer_, &QTimer::timeout, this, &QWidget::hide);
+    window->installEventFilter(this);
+}
+
+bool Reading_Notice::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Hide || event->type() == QEvent::WindowDeactivate) {
+        hide();
+    }
+    return QLabel::eventFilter(watched, event);
 }
 
 void Reading_Notice::show_under(QWidget* box, const QString& reason) {
@@ -121,6 +129,10 @@ void Reading_Notice::show_under(QWidget* box, const QString& reason) {
     hide();
     setText(reason);
     setAccessibleName(reason);
+    // Within the window's width, on two lines where it needs them.
+    const QWidget* form = parentWidget();
+    setWordWrap(true);
+    setMaximumWidth(form->width() - box->mapTo(form, QPoint(0, 0)).x() - 4);
     adjustSize();
     move(box->mapToGlobal(QPoint(0, box->height() + 2)));
     show();

@@ -44,6 +44,10 @@ public:
     explicit Reading_Notice(QWidget* window);
     void show_under(QWidget* box, const QString& reason);
 
+protected:
+    // Goes with the window, as Qt's tooltips do, when it is hidden or another one activated.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QTimer* hide_timer_;
 };

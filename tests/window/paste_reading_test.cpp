@@ -303,6 +303,11 @@ TEST_F(Paste_Window, TheNoticeGoesAfterAFewSeconds) {
     QTest::qWait(2000);
     EXPECT_NE(notice(), nullptr) << "still there after two seconds";
     EXPECT_TRUE(QTest::qWaitFor([&] { return notice() == nullptr; }, 5000));
+    // And at once with the window.
+    ctrl_v();
+    ASSERT_NE(notice(), nullptr);
+    ui.window().hide();
+    EXPECT_EQ(notice(), nullptr);
 }
 
 TEST_F(Paste_Window, CtrlVWorksWhereverTheFocusIs) {
