@@ -596,11 +596,13 @@ private:
                 ++at_;
                 return {};
             }
-            const Meaning m = meaning_of(t.text);
-            if (m.known && m.tolerance && !m.letter && !m.unit) {
-                add_tolerance(*m.tolerance);
-                ++at_;
-                return {};
+            // After the value, a letter alone is its tolerance: "47 кОм K" is ±10 %.
+            if (t.text.size() == 1) {
+                if (const auto tolerance = tolerance_letter(t.text.front())) {
+                    add_tolerance(*tolerance);
+                    ++at_;
+                    return {};
+                }
             }
             return not_understood(t);
         }
