@@ -2,6 +2,7 @@
 
 #include "choice_group.h"
 #include "output_box.h"
+#include "paste_reading.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -47,6 +48,8 @@ constexpr Replacement replacements[] = {
     {"Output_Box", output_box_accessible},
     {"Top_Window", top_level_window},
     {"Title_Bar", tool_bar},
+    {"Value_Entry", grouping},
+    {"Reading_Notice", reading_notice_accessible},
 };
 
 QAccessibleInterface* window_factory(const QString& class_name, QObject* object) {

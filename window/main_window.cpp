@@ -9,6 +9,7 @@
 #include "focus_ring.h"
 #include "form_layout.h"
 #include "output_box.h"
+#include "paste_reading.h"
 #include "reading_hints.h"
 #include "reading_texts.h"
 #include "swatch.h"
@@ -39,6 +40,7 @@ Main_Window::Main_Window(QWidget* parent) : QWidget(parent) {
     hand_out_copy_reading();
     Form_Load();
     connect_handlers();
+    install_paste_reading(*this);
 }
 
 void Main_Window::build_controls() {

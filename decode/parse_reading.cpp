@@ -1,0 +1,397 @@
+#include "parse_reading.h"
+
+#include "band_layout.h"
+#include "exact_reading.h"
+#include "number_text.h"
+#include "written_reading.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace {
+
+using written::Code_Kind;
+using written::Decimal;
+using written::Unit;
+
+// ---- The texts of the reasons ----------------------------------------------------------
+
+std::string percent_text(int hundredths, std::string_view sep) {
+    return number_text::format_exact(hundredths, -2, sep) + " %";
+}
+
+std::string tolerance_text(const std::vector<Tolerance>& tolerances, std::string_view sep) {
+    std::string out;
+    for (const Tolerance& t : tolerances) {
+        if (!out.empty()) {
+            out += " или ";
+        }
+        if (t.minus == t.plus) {
+            out += "± " + percent_text(t.plus, sep);
+        } else {
+            out += "+" + percent_text(t.plus, sep) + " −" + percent_text(t.minus, sep);
+        }
+    }
+    return out;
+}
+
+// "у резистора", "у конденсатора", "у катушки"
+std::string_view of_kind(Elem_Kind kind) {
+    switch (kind) {
+    case Elem_Kind::resistance:
+        return "у резистора";
+    case Elem_Kind::inductance:
+        return "у катушки";
+    case Elem_Kind::capacitance:
+        break;
+    }
+    return "у конденсатора";
+}
+
+// ---- From the value to the bands -------------------------------------------------------
+
+struct Wanted {
+    Elem_Kind kind;
+    Decimal value;                     // in the kind's own unit (Ом, пФ, мкГн)
+    std::vector<Tolerance> tolerances; // empty: not given
+    std::optional<std::int64_t> volts;
+};
+
+// How many powers of ten the kind's own unit lies below the unit with no prefix.
+int own_unit_exponent(Elem_Kind kind) {
+    switch (kind) {
+    case Elem_Kind::resistance:
+        return 0;
+    case Elem_Kind::inductance:
+        return -6;
+    case Elem_Kind::capacitance:
+        break;
+    }
+    return -12;
+}
+
+int shown_bands(Elem_Kind kind, int Band_Count) {
+    const int count = Band_Count == 3 || Band_Count == 4 ? Band_Count : 5;
+    return kind == Elem_Kind::inductance ? std::min(count, 4) : count;
+}
+
+enum class Value_Fit { fits, digits, finer, larger };
+
+struct Multiplier_Range {
+    int lowest;
+    int highest;
+};
+
+Multiplier_Range multipliers(Elem_Kind kind, int count, int band) {
+    Multiplier_Range range{100, -100};
+    for (int i = 0; i < colour_count; ++i) {
+        if (column_offers(kind, count, band, static_cast<Colour_Index>(i))) {
+            range.lowest = std::min(range.lowest, Mult_Exponent[static_cast<std::size_t>(i)]);
+            range.highest = std::max(range.highest, Mult_Exponent[static_cast<std::size_t>(i)]);
+        }
+    }
+    return range;
+}
+
+Colour_Index multiplier_colour(int exponent) {
+    const auto* at = std::find(Mult_Exponent.begin(), Mult_Exponent.end(), exponent);
+    return static_cast<Colour_Index>(at - Mult_Exponent.begin());
+}
+
+// The digits and multiplier; with a choice, the first digit is not zero where it can be.
+// Zero is black digits with a black multiplier.
+Value_Fit place_value(const Decimal& value, int digit_bands, Multiplier_Range range,
+                      std::array<Colour_Index, 5>* sel, int mult_band) {
+    std::string digits = value.digits;
+    int exponent = 0;
+    if (!digits.empty()) {
+        const int length = static_cast<int>(digits.size());
+        if (length > digit_bands) {
+            return Value_Fit::digits;
+        }
+        exponent = std::max(value.exponent + length - digit_bands, range.lowest);
+        if (exponent > value.exponent) {
+            return Value_Fit::finer;
+        }
+        if (exponent > range.highest) {
+            return Value_Fit::larger;
+        }
+        digits.append(static_cast<std::size_t>(value.exponent - exponent), '0');
+    }
+    digits.insert(0, static_cast<std::size_t>(digit_bands) - digits.size(), '0');
+    if (sel) {
+        for (int band = 1; band <= digit_bands; ++band) {
+            (*sel)[static_cast<std::size_t>(band - 1)] =
+                static_cast<Colour_Index>(digits[static_cast<std::size_t>(band - 1)] - '0');
+        }
+        (*sel)[static_cast<std::size_t>(mult_band - 1)] = multiplier_colour(exponent);
+    }
+    return Value_Fit::fits;
+}
+
+bool same_set(std::vector<Tolerance> a, std::vector<Tolerance> b) {
+    const auto order = [](Tolerance x, Tolerance y) {
+        return std::pair(x.minus, x.plus) < std::pair(y.minus, y.plus);
+    };
+    std::sort(a.begin(), a.end(), order);
+    std::sort(b.begin(), b.end(), order);
+    return a == b;
+}
+
+bool contains_all(const std::vector<Tolerance>& whole, const std::vector<Tolerance>& part) {
+    return std::all_of(part.begin(), part.end(), [&](Tolerance t) {
+        return std::find(whole.begin(), whole.end(), t) != whole.end();
+    });
+}
+
+// The colour whose text gives exactly these tolerances, else one whose text gives them
+// among others (gray: 30 % and 0,1 %).
+bool place_tolerance(const Wanted& w, int count, std::array<Colour_Index, 5>* sel) {
+    if (w.tolerances.empty()) {
+        return true;
+    }
+    const Band_Layout& layout = layout_for(w.kind, count);
+    if (layout.tol_band == 0) {
+        const std::span<const Tolerance> fixed = layout.fixed_tol->tolerances();
+        return same_set(w.tolerances, std::vector<Tolerance>(fixed.begin(), fixed.end()));
+    }
+    for (const bool exact : {true, false}) {
+        for (int i = 0; i < colour_count; ++i) {
+            const auto index = static_cast<Colour_Index>(i);
+            const std::span<const Tolerance> stated =
+                Tol_Tab[static_cast<std::size_t>(i)].tolerances();
+            const std::vector<Tolerance> readings(stated.begin(), stated.end());
+            if (!column_offers(w.kind, count, layout.tol_band, index) || readings.empty()) {
+                continue;
+            }
+            if (exact ? same_set(readings, w.tolerances) : contains_all(readings, w.tolerances)) {
+                if (sel) {
+                    (*sel)[static_cast<std::size_t>(layout.tol_band - 1)] = index;
+                }
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool place_volts(const Wanted& w, int count, std::array<Colour_Index, 5>* sel) {
+    if (!w.volts) {
+        return true;
+    }
+    const std::string text = std::to_string(*w.volts) + "v";
+    const Band_Layout& layout = layout_for(w.kind, count);
+    if (layout.volt_band == 0) {
+        return layout.fixed_volt && *layout.fixed_volt == text;
+    }
+    for (int i = 0; i < colour_count; ++i) {
+        const auto index = static_cast<Colour_Index>(i);
+        if (column_offers(w.kind, count, layout.volt_band, index) &&
+            Volt_Tab[static_cast<std::size_t>(i)] == text) {
+            if (sel) {
+                (*sel)[static_cast<std::size_t>(layout.volt_band - 1)] = index;
+            }
+            return true;
+        }
+    }
+    return false;
+}
+
+Value_Fit place_value_in(const Wanted& w, int count, std::array<Colour_Index, 5>* sel) {
+    const Band_Layout& layout = layout_for(w.kind, count);
+    return place_value(w.value, layout.digit_bands, multipliers(w.kind, count, layout.mult_band),
+                       sel, layout.mult_band);
+}
+
+std::vector<int> counts_of(Elem_Kind kind) {
+    return kind == Elem_Kind::inductance ? std::vector<int>{3, 4} : std::vector<int>{3, 4, 5};
+}
+
+std::string value_reason(const Wanted& w, std::string_view sep) {
+    // Judged by the most any layout of the kind can show.
+    const int most_digits = w.kind == Elem_Kind::resistance ? 3 : 2;
+    switch (place_value(w.value, most_digits, {-2, 9}, nullptr, 0)) {
+    case Value_Fit::digits:
+        if (w.kind == Elem_Kind::resistance) {
+            return "Больше трёх значащих цифр полосы не показывают";
+        }
+        return std::string(of_kind(w.kind)) +
+               " две значащие цифры; три бывают только у резистора с пятью полосами";
+    case Value_Fit::finer:
+        return "Точнее " + number_text::format_exact(1, -2, sep) + " " +
+               std::string(units_for(w.kind).nominal_unit) + " полосы не показывают";
+    case Value_Fit::larger:
+    case Value_Fit::fits:
+        break;
+    }
+    // The largest: all digits white, times 10^9, in millionths of the own unit.
+    std::int64_t largest = 0;
+    for (int i = 0; i < most_digits; ++i) {
+        largest = largest * 10 + 9;
+    }
+    for (int i = 0; i < 9 - value_exponent; ++i) {
+        largest *= 10;
+    }
+    const Shown_Unit unit = shown_unit(w.kind, largest);
+    return "Больше " + number_text::format_exact(largest, value_exponent - unit.exponent, sep) +
+           std::string(unit.suffix) + " полосы не показывают";
+}
+
+std::string together_reason(const Wanted& w) {
+    if (w.volts == 500) {
+        return "Напряжение 500v бывает только с тремя полосами, а у них допуск ± 20 %";
+    }
+    if (w.volts && w.volts != 50) {
+        return "Полоса напряжения есть только у пяти полос, а у них нет множителей 0,1 и 0,01";
+    }
+    return "Номинал, допуск и напряжение вместе не показывает ни одна маркировка";
+}
+
+std::string capitalised(std::string text) {
+    // The reasons that begin with "у ..." start a sentence.
+    if (text.rfind("у ", 0) == 0) {
+        text.replace(0, std::string_view("у").size(), "У");
+    }
+    return text;
+}
+
+} // namespace
+
+bool column_offers(Elem_Kind kind, int Band_Count, int band, Colour_Index index) {
+    if (index < 0 || index >= colour_count || band < 1 || band > shown_bands(kind, Band_Count)) {
+        return false;
+    }
+    const bool gold_or_silver = index >= gold;
+    switch (band) {
+    case 1:
+    case 2:
+        return !gold_or_silver;
+    case 3:
+        return shown_bands(kind, Band_Count) == 5 ? !gold_or_silver : true;
+    case 4:
+        return kind == Elem_Kind::inductance ? gold_or_silver : true;
+    default:
+        return true;
+    }
+}
+
+Parsed_Reading parse_reading(const Reading& current, std::string_view text,
+                             std::string_view decimal_separator) {
+    const auto fail = [&](std::string reason) {
+        return Parsed_Reading{current, capitalised(std::move(reason))};
+    };
+    written::Reading_Text written;
+    if (std::string why = written::read(text, written); !why.empty()) {
+        return fail(std::move(why));
+    }
+
+    // The unit decides the kind; else the letter of the code; else a voltage, which only
+    // capacitors carry; else the kind shown now.
+    Wanted w{current.kind, written.value, written.tolerances, written.volts};
+    const bool either = current.kind != Elem_Kind::resistance;
+    if (written.unit) {
+        w.kind = *written.unit == Unit::ohm     ? Elem_Kind::resistance
+                 : *written.unit == Unit::henry ? Elem_Kind::inductance
+                                                : Elem_Kind::capacitance;
+    } else if (written.letter) {
+        w.kind = written.letter->kind == Code_Kind::ohm     ? Elem_Kind::resistance
+                 : written.letter->kind == Code_Kind::farad ? Elem_Kind::capacitance
+                 : either                                   ? current.kind
+                                                            : Elem_Kind::capacitance;
+    } else if (written.volts) {
+        w.kind = Elem_Kind::capacitance;
+    }
+    if (w.volts && w.kind != Elem_Kind::capacitance) {
+        return fail("Напряжение указывают только у конденсатора");
+    }
+    if (!w.value.digits.empty()) {
+        const bool in_own_unit = !written.unit && !written.letter;
+        w.value.exponent += in_own_unit ? 0
+                                        : (written.letter ? written.letter->exponent : 0) -
+                                              own_unit_exponent(w.kind);
+    }
+
+    // Choosing the kind, as its option does: inductors get four bands, the fourth gold.
+    Reading start = current;
+    if (w.kind != current.kind) {
+        start.kind = w.kind;
+        if (w.kind == Elem_Kind::inductance) {
+            start.Band_Count = 4;
+            start.Band_Sel[3] = gold;
+        }
+    }
+    start.Band_Count = shown_bands(w.kind, start.Band_Count);
+    std::vector<int> order{start.Band_Count};
+    for (const int count : counts_of(w.kind)) {
+        if (count != start.Band_Count) {
+            order.push_back(count);
+        }
+    }
+    for (const int count : order) {
+        Reading r = start;
+        r.Band_Count = count;
+        if (place_value_in(w, count, &r.Band_Sel) == Value_Fit::fits &&
+            place_tolerance(w, count, &r.Band_Sel) && place_volts(w, count, &r.Band_Sel)) {
+            return {r, {}};
+        }
+    }
+
+    // Nothing shows it: say which part no layout can show, or that they do not go together.
+    const std::vector<int> counts = counts_of(w.kind);
+    const auto any = [&](auto fits) { return std::any_of(counts.begin(), counts.end(), fits); };
+    if (!any([&](int c) { return place_value_in(w, c, nullptr) == Value_Fit::fits; })) {
+        return fail(value_reason(w, decimal_separator));
+    }
+    if (!any([&](int c) { return place_tolerance(w, c, nullptr); })) {
+        if (w.kind == Elem_Kind::inductance) {
+            return fail("У катушки допуск ± 5 % или ± 10 %, с тремя полосами ± 20 %");
+        }
+        return fail("Допуск " + tolerance_text(w.tolerances, decimal_separator) +
+                    " не обозначается цветом");
+    }
+    if (!any([&](int c) { return place_volts(w, c, nullptr); })) {
+        return fail("Напряжение " + std::to_string(*w.volts) + "v не обозначается цветом");
+    }
+    return fail(together_reason(w));
+}
+
+std::string colour_names(const Reading& reading) {
+    static constexpr std::array<std::string_view, colour_count> names{
+        "чёрный",  "коричневый", "красный", "оранжевый", "жёлтый",  "зелёный",
+        "голубой", "фиолетовый", "серый",   "белый",     "золотой", "серебряный",
+    };
+    std::string out;
+    for (int band = 1; band <= shown_bands(reading.kind, reading.Band_Count); ++band) {
+        const Colour_Index index = reading.Band_Sel[static_cast<std::size_t>(band - 1)];
+        if (!out.empty()) {
+            out += ", ";
+        }
+        out += index >= 0 && index < colour_count ? names[static_cast<std::size_t>(index)] : "?";
+    }
+    return out;
+}
+
+std::string kind_name(Elem_Kind kind) {
+    switch (kind) {
+    case Elem_Kind::resistance:
+        return "Сопротивление";
+    case Elem_Kind::inductance:
+        return "Индуктивность";
+    case Elem_Kind::capacitance:
+        break;
+    }
+    return "Емкость";
+}
+
+std::string band_count_name(int Band_Count) {
+    switch (shown_bands(Elem_Kind::resistance, Band_Count)) {
+    case 3:
+        return "3 полосы";
+    case 4:
+        return "4 полосы";
+    default:
+        return "5 полос";
+    }
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The other way round: a reading as a person writes it ("4,7 кОм ± 5 %", "4K7J", "47n",
+// "100 мкГн", "47 нФ ± 5 %, 10v", the window's own copied line) to the element kind, the band
+// count and the band colours that show it exactly. No floating point: a value is its decimal
+// digits and a power of ten.
+
+#include "reading.h"
+
+#include <string>
+#include <string_view>
+
+struct Parsed_Reading {
+    Reading reading;    // the state that shows the text; the current one when it cannot
+    std::string reason; // empty when it can; else one Russian line saying why not
+
+    bool ok() const { return reason.empty(); }
+};
+
+// current: the state shown now. A bare number is in its kind's own unit (Ом, пФ, мкГн), and
+// u and m mean its kind when that is a capacitor or an inductor; its band count stays where
+// the reading fits it; every band the reading does not set keeps its colour. The result is
+// always a state that clicks on the shown controls reach from the current one: the kind,
+// then the band count, then a shown swatch of each band that changes.
+// decimal_separator: for the numbers in the reasons.
+Parsed_Reading parse_reading(const Reading& current, std::string_view text,
+                             std::string_view decimal_separator);
+
+// Whether a band's column offers the colour in a layout: columns 1 and 2 have no gold or
+// silver, column 3 offers them with three and four bands only, column 4 of an inductor
+// offers only them, and a column the layout does not use offers nothing.
+bool column_offers(Elem_Kind kind, int Band_Count, int band, Colour_Index index);
+
+// "жёлтый, фиолетовый, красный, золотой": the full names of the colours of the bands the
+// layout shows, band 1 first.
+std::string colour_names(const Reading& reading);
+
+// The option captions of the kind and the band count: "Емкость", "5 полос".
+std::string kind_name(Elem_Kind kind);
+std::string band_count_name(int Band_Count);

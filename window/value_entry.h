@@ -1,0 +1,36 @@
+#pragma once
+// A line over the top of the window to type a reading in ("4,7 кОм ± 5 %", "4K7J", "47n"):
+// while typing it says what the reading will set ("жёлтый, фиолетовый, красный, золотой")
+// or why it cannot; Enter takes it as a paste does and closes the line, Esc closes it. It
+// is not modal: the rest of the window stays usable, and the focus goes back where it was.
+
+#include <QFrame>
+#include <QPointer>
+
+class Main_Window;
+class QLabel;
+class QLineEdit;
+
+class Value_Entry : public QFrame {
+    Q_OBJECT
+public:
+    explicit Value_Entry(Main_Window& window);
+
+    // Shows the line with its text selected and gives it the focus.
+    void open();
+    void close_entry();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    // Back in the line after a click in the window: what it will set is said anew.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void show_preview();
+    void take();
+
+    Main_Window& window_;
+    QLineEdit* text_;
+    QLabel* preview_;
+    QPointer<QWidget> focus_before_;
+};
