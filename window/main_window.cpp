@@ -212,18 +212,3 @@ void Main_Window::Tabl() {
     // A reading without a value ("?") has no line to copy.
     copy_all_->setEnabled(exact_reading(now).has_value());
 }
-
-void Main_Window::Exit_Btn_Click() {
-    toolkit::unload(this);
-}
-
-void Main_Window::hide_focus_ring() {
-    ring_->hide_after_mouse_press();
-}
-
-bool Main_Window::event(QEvent* event) {
-    if (event->type() == QEvent::NonClientAreaMouseButtonPress) {
-        hide_focus_ring();
-    }
-    return QWidget::event(event);
-}
