@@ -2,7 +2,7 @@
 
 #include "choice_group.h"
 #include "output_box.h"
-#include "paste_reading.h"
+#include "reading_notice.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

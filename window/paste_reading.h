@@ -8,13 +8,10 @@
 
 #include "reading.h"
 
-#include <QLabel>
 #include <QString>
 
 class Main_Window;
-class QAccessibleInterface;
 class QMenu;
-class QTimer;
 class QWidget;
 
 // Ctrl+V and Ctrl+F in the window, and «Вставить» and «Подобрать по номиналу…» handed to
@@ -32,21 +29,3 @@ void open_value_entry(Main_Window& window);
 
 // Shows the reason under the full-value box for a few seconds and tells screen readers.
 void show_reading_notice(Main_Window& window, const QString& reason);
-
-// The reason a reading was not taken, for a few seconds under the full-value box.
-class Reading_Notice : public QLabel {
-    Q_OBJECT
-public:
-    explicit Reading_Notice(QWidget* window);
-    void show_under(QWidget* box, const QString& reason);
-
-protected:
-    // Goes with the window, as Qt's tooltips do, when it is hidden or another one activated.
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    QTimer* hide_timer_;
-};
-
-// What screen readers see of the notice: a notification with the reason as its name.
-QAccessibleInterface* reading_notice_accessible(QWidget* notice);

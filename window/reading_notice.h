@@ -1,0 +1,26 @@
+#pragma once
+// The reason a written reading was not taken, shown for a few seconds under the full-value
+// box and announced to screen readers as a notification.
+
+#include <QLabel>
+
+class QAccessibleInterface;
+class QTimer;
+
+// The reason a reading was not taken, for a few seconds under the full-value box.
+class Reading_Notice : public QLabel {
+    Q_OBJECT
+public:
+    explicit Reading_Notice(QWidget* window);
+    void show_under(QWidget* box, const QString& reason);
+
+protected:
+    // Goes with the window, as Qt's tooltips do, when it is hidden or another one activated.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QTimer* hide_timer_;
+};
+
+// What screen readers see of the notice: a notification with the reason as its name.
+QAccessibleInterface* reading_notice_accessible(QWidget* notice);
