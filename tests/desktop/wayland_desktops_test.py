@@ -3,11 +3,13 @@
 server: KWin, which offers server-side decorations, draws its own title bar for the window
 (minimise and close, no maximise for a fixed-size window); mutter, which offers none, gets
 the program's bar with its edge, its title in the active text colour, minimise and close
-and the window menu. On both the keys reach the window at start, and Exit and close end
+and the window menu. On both the keys reach the window at start, neither maximises it nor
+makes it fullscreen when asked (a KWin script, mutter's Super+Up), and Exit and close end
 the program with status 0.
 
     wayland_desktops_test.py --compositor kwin|mutter --program PATH"""
 
+import subprocess
 import sys
 import time
 import unittest
@@ -145,7 +147,49 @@ class On_KWin(On_A_Desktop_Compositor):
         self.assertEqual(program.wait_exit(), 0, program.output())
 
 
+    def test_kwin_neither_maximises_nor_fullscreens_the_window(self):
+        """Asked by a KWin script, as a user's window rule or key binding would: the window
+        keeps its place and size (KWin sees a window of fixed size)."""
+        program = self.started()
+        before = (program.origin, program.size)
+        session = harness.session
+        script = session.log_path("states.js")
+        with open(script, "w") as out:
+            out.write(f"""
+var windows = workspace.clientList();
+for (var i = 0; i < windows.length; ++i) {{
+    if (windows[i].caption == "{TITLE}") {{
+        windows[i].fullScreen = true;
+        windows[i].setMaximize(true, true);
+        print("colour-bands: asked, fullscreen " + windows[i].fullScreen);
+    }}
+}}
+""")
+        for call in (["org.kde.kwin.Scripting.loadScript", f"string:{script}",
+                      "string:colour-bands-states"], ["org.kde.kwin.Scripting.start"]):
+            subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.kde.KWin",
+                            "/Scripting", *call], check=True, capture_output=True,
+                           env=session.env())
+        log = session.log_path("kwin.log")
+        poll("KWin to run the script", lambda: "colour-bands: asked" in open(log).read(),
+             timeout=10)
+        time.sleep(1)
+        self.assertIsNotNone(program._find_window(), "the window lost its size")
+        self.assertEqual((program.origin, program.size), before)
+
+
 class On_Mutter(On_A_Desktop_Compositor):
+    def test_super_up_does_not_maximise_the_window(self):
+        """mutter's key for maximising, which it refuses for a window of fixed size."""
+        program = self.started()
+        before = (program.origin, program.size)
+        harness.session.move_to(program.origin[0] + program.size[0] - 5,
+                                program.origin[1] + program.size[1] - 5)
+        harness.session.keys("super+Up")
+        time.sleep(1)
+        self.assertIsNotNone(program._find_window(), "the window lost its size")
+        self.assertEqual((program.origin, program.size), before)
+
     def test_our_title_bar_with_its_edge_keys_at_start_and_exit(self):
         program = self.started()
         self.assertEqual(self.title_bar_accessibles(program), (TITLE, ["Свернуть", "Закрыть"]))
