@@ -1,9 +1,10 @@
-// A Qt plugin for the exit test, loaded into the built program by Qt itself
-// (QT_QPA_GENERIC_PLUGINS=closeafterfirstframe with this folder's build on QT_PLUGIN_PATH).
+// A Qt plugin for the exit tests, loaded into the built program by Qt itself
+// (QT_QPA_GENERIC_PLUGINS=KEY with this folder's build on QT_PLUGIN_PATH).
 //
-// It closes the top-level window as soon as the window has shown its first frame, as its
-// close button or the compositor's close does, at the earliest moment either can. And it
-// holds back the threads in which Qt's Wayland plugin reads the compositor's messages: on
+// closeafterfirstframe: it closes the top-level window as soon as the window has shown its
+// first frame, as its close button or the compositor's close does, at the earliest moment
+// either can. holdbackeventthreads: it leaves the closing to the test. Both hold back the
+// threads in which Qt's Wayland plugin reads the compositor's messages: on
 // the main thread's processor, in the idle scheduling class, they run only while the main
 // thread waits, as on a loaded machine where they wait for a processor. Taking Qt 6.4's
 // Wayland platform down raced with them: one of them could leave for good while a read the
@@ -61,7 +62,8 @@ class Close_After_First_Frame : public QObject {
 public:
     // The plugin is made once the platform is up, its threads started; a thread names
     // itself once it runs, so they are looked for again when the window is shown.
-    Close_After_First_Frame() : held_(hold_back_wayland_event_threads()) {
+    explicit Close_After_First_Frame(bool close)
+        : close_(close), held_(hold_back_wayland_event_threads()) {
         QCoreApplication::instance()->installEventFilter(this);
     }
 
@@ -73,6 +75,9 @@ public:
             if (held_ < 2 && hold_back_wayland_event_threads() == 0) {
                 std::fputs("close_after_first_frame: no Wayland event thread to hold back\n",
                            stderr);
+            }
+            if (!close_) {
+                return false;
             }
             // The window paints its first frame while the exposure is handled; it is closed
             // right after, found again then, as Qt may have made its native window anew.
@@ -88,6 +93,7 @@ public:
     }
 
 private:
+    bool close_;
     int held_;
 };
 
@@ -98,9 +104,13 @@ class Close_After_First_Frame_Plugin : public QGenericPlugin {
     Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "close_after_first_frame.json")
 public:
     QObject* create(const QString& key, const QString&) override {
-        return key.compare(QLatin1String("closeafterfirstframe"), Qt::CaseInsensitive) == 0
-                   ? new Close_After_First_Frame
-                   : nullptr;
+        if (key.compare(QLatin1String("closeafterfirstframe"), Qt::CaseInsensitive) == 0) {
+            return new Close_After_First_Frame(true);
+        }
+        if (key.compare(QLatin1String("holdbackeventthreads"), Qt::CaseInsensitive) == 0) {
+            return new Close_After_First_Frame(false);
+        }
+        return nullptr;
     }
 };
 
