@@ -10,6 +10,7 @@
 #include "qt_translations.h"
 #include "startup_guard.h"
 #include "top_window.h"
+#include "wayland_exit.h"
 
 #include <QApplication>
 
@@ -36,5 +37,8 @@ int main(int argc, char** argv) {
     install_window_accessibility();
 
     show_in_top_window(new Main_Window, title_bar_is_ours());
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    // Taking the toolkit down (as main returns) can hang on Wayland.
+    end_at_once_on_wayland(status);
+    return status;
 }

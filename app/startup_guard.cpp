@@ -66,20 +66,30 @@ QStringList platforms_tried() {
     return found;
 }
 
-// The display Qt failed to reach, as the variable that names it: WAYLAND_DISPLAY for its
-// Wayland plugin, DISPLAY for X, both when it tried both.
+// The display Qt failed to reach, as the variables that name it: WAYLAND_DISPLAY for its
+// Wayland plugin, DISPLAY for X, both when it tried both. Only those that are set are
+// given with their values ("DISPLAY=" would read as a display named by nothing); when none
+// is, the line says so, and a platform that is neither names QT_QPA_PLATFORM.
 QString display_named(const QStringList& platforms) {
-    const auto variable = [](const char* name) {
-        const char* value = std::getenv(name);
-        return QStringLiteral("%1=%2").arg(QLatin1String(name),
-                                           QString::fromLocal8Bit(value ? value : ""));
-    };
-    const bool wayland = !platforms.filter(QStringLiteral("wayland")).isEmpty();
-    const bool x = !platforms.filter(QStringLiteral("xcb")).isEmpty();
-    if (wayland && x) {
-        return variable("WAYLAND_DISPLAY") + QStringLiteral(", ") + variable("DISPLAY");
+    QStringList tried;
+    if (!platforms.filter(QStringLiteral("wayland")).isEmpty()) {
+        tried << QStringLiteral("WAYLAND_DISPLAY");
     }
-    return variable(wayland ? "WAYLAND_DISPLAY" : "DISPLAY");
+    if (!platforms.filter(QStringLiteral("xcb")).isEmpty()) {
+        tried << QStringLiteral("DISPLAY");
+    }
+    if (tried.isEmpty()) {
+        tried << QStringLiteral("QT_QPA_PLATFORM");
+    }
+    QStringList named;
+    for (const QString& name : tried) {
+        const QByteArray value = qgetenv(name.toLatin1().constData());
+        if (!value.isEmpty()) {
+            named << name + '=' + QString::fromLocal8Bit(value);
+        }
+    }
+    return named.isEmpty() ? tried.join(QStringLiteral(" and ")) + QStringLiteral(" not set")
+                           : named.join(QStringLiteral(", "));
 }
 
 void on_message(QtMsgType type, const QMessageLogContext&, const QString& message) {

@@ -4,6 +4,7 @@
 #include "title_bar.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -15,6 +16,10 @@ namespace {
 // desktop as the desktops' own frames do.
 constexpr int edge = 1;
 constexpr QRgb edge_colour = 0x767676;
+
+constexpr Qt::WindowStates resizing_states = Qt::WindowFullScreen | Qt::WindowMaximized;
+constexpr int refusals_before_giving_in = 3;
+constexpr qint64 insisting_ms = 1000;
 
 class Top_Window : public QWidget {
     Q_OBJECT
@@ -68,6 +73,29 @@ protected:
         return QWidget::eventFilter(watched, event);
     }
 
+    // The window has one size, so no state that changes it: a fullscreen or maximised
+    // state the desktop sets on its own (an EWMH window manager offers fullscreen to any
+    // window, whatever its size hints; a Wayland compositor may configure it so) reaches
+    // the window as a state change, and is turned straight back, minimised kept.
+    void changeEvent(QEvent* event) override {
+        QWidget::changeEvent(event);
+        if (event->type() != QEvent::WindowStateChange || !(windowState() & resizing_states)) {
+            return;
+        }
+        // A desktop that insists (a kiosk shell makes every window fullscreen, and answers
+        // each refusal with the same state at once) would trade messages with the window
+        // for ever: after a few refusals in quick succession the window gives in.
+        if (!refusals_since_.isValid() || refusals_since_.elapsed() > insisting_ms) {
+            refusals_ = 0;
+            refusals_since_.start();
+        }
+        if (++refusals_ <= refusals_before_giving_in) {
+            QMetaObject::invokeMethod(
+                this, [this] { setWindowState(windowState() & ~resizing_states); },
+                Qt::QueuedConnection);
+        }
+    }
+
     // The bar and the form cover all but the edge.
     void paintEvent(QPaintEvent*) override {
         if (frame_ > 0) {
@@ -86,6 +114,8 @@ private:
     QWidget* form_;
     QWidget* title_bar_ = nullptr;
     int frame_ = 0;
+    QElapsedTimer refusals_since_;
+    int refusals_ = 0;
 };
 
 } // namespace

@@ -3,11 +3,14 @@
 server: KWin, which offers server-side decorations, draws its own title bar for the window
 (minimise and close, no maximise for a fixed-size window); mutter, which offers none, gets
 the program's bar with its edge, its title in the active text colour, minimise and close
-and the window menu. On both the keys reach the window at start, and Exit and close end
+and the window menu. On both the keys reach the window at start, neither maximises it nor
+makes it fullscreen when asked (a KWin script, mutter's Super+Up), and Exit and close end
 the program with status 0.
 
     wayland_desktops_test.py --compositor kwin|mutter --program PATH"""
 
+import os
+import subprocess
 import sys
 import time
 import unittest
@@ -145,7 +148,49 @@ class On_KWin(On_A_Desktop_Compositor):
         self.assertEqual(program.wait_exit(), 0, program.output())
 
 
+    def test_kwin_neither_maximises_nor_fullscreens_the_window(self):
+        """Asked by a KWin script, as a user's window rule or key binding would: the window
+        keeps its place and size (KWin sees a window of fixed size)."""
+        program = self.started()
+        before = (program.origin, program.size)
+        session = harness.session
+        script = session.log_path("states.js")
+        with open(script, "w") as out:
+            out.write(f"""
+var windows = workspace.clientList();
+for (var i = 0; i < windows.length; ++i) {{
+    if (windows[i].caption == "{TITLE}") {{
+        windows[i].fullScreen = true;
+        windows[i].setMaximize(true, true);
+        print("colour-bands: asked, fullscreen " + windows[i].fullScreen);
+    }}
+}}
+""")
+        for call in (["org.kde.kwin.Scripting.loadScript", f"string:{script}",
+                      "string:colour-bands-states"], ["org.kde.kwin.Scripting.start"]):
+            subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.kde.KWin",
+                            "/Scripting", *call], check=True, capture_output=True,
+                           env=session.env())
+        log = session.log_path("kwin.log")
+        poll("KWin to run the script", lambda: "colour-bands: asked" in open(log).read(),
+             timeout=10)
+        time.sleep(1)
+        self.assertIsNotNone(program._find_window(), "the window lost its size")
+        self.assertEqual((program.origin, program.size), before)
+
+
 class On_Mutter(On_A_Desktop_Compositor):
+    def test_super_up_does_not_maximise_the_window(self):
+        """mutter's key for maximising, which it refuses for a window of fixed size."""
+        program = self.started()
+        before = (program.origin, program.size)
+        harness.session.move_to(program.origin[0] + program.size[0] - 5,
+                                program.origin[1] + program.size[1] - 5)
+        harness.session.keys("super+Up")
+        time.sleep(1)
+        self.assertIsNotNone(program._find_window(), "the window lost its size")
+        self.assertEqual((program.origin, program.size), before)
+
     def test_our_title_bar_with_its_edge_keys_at_start_and_exit(self):
         program = self.started()
         self.assertEqual(self.title_bar_accessibles(program), (TITLE, ["Свернуть", "Закрыть"]))
@@ -246,6 +291,44 @@ class On_Mutter(On_A_Desktop_Compositor):
         poll("the title black again", lambda: self.title_colour(program) == (0, 0, 0),
              timeout=10)
 
+    def test_every_way_out_ends_it_at_once_with_qts_event_threads_held_back(self):
+        """Exit, the close button, Закрыть in the window menu and mutter's Alt+F4, each
+        three times, with the threads in which Qt reads the compositor's messages held back
+        as on a loaded machine (the test's Qt plugin): taking Qt down then hung in about
+        half of these closings; the program must end at once every time."""
+        session = harness.session
+        left_to_right = [
+            ("Exit", lambda p: session.click(p.origin[0] + layout.click_point("Exit_Btn")[0],
+                                             p.origin[1] + layout.click_point("Exit_Btn")[1])),
+            ("the close button",
+             lambda p: session.click(p.origin[0] + p.size[0] - 6 - 11,
+                                     p.origin[1] - OWN_BAR_HEIGHT // 2)),
+            ("Закрыть in the window menu", lambda p: (
+                session.click(p.origin[0] + p.size[0] // 3, p.origin[1] - OWN_BAR_HEIGHT // 2,
+                              button=3),
+                session.keys("Up", "Return"))),
+            ("Alt+F4", lambda p: (
+                session.move_to(p.origin[0] + p.size[0] - 5, p.origin[1] + p.size[1] - 5),
+                session.keys("alt+F4"))),
+        ]
+        for round_ in range(3):
+            for way, close in left_to_right:
+                program = Nested_Program(session, harness.args.program, accessibility=False,
+                                         LANG="ru_RU.UTF-8", QT_PLUGIN_PATH=QT_PLUGINS,
+                                         QT_QPA_GENERIC_PLUGINS="holdbackeventthreads")
+                self._programs = [*getattr(self, "_programs", []), program]
+                close(program)
+                try:
+                    status = program.process.wait(10)
+                except subprocess.TimeoutExpired:
+                    status = "no end within 10 s"
+                self.assertEqual(status, 0, f"{way}, round {round_ + 1}: {program.output()}")
+                self.assertEqual(program.output(), "", way)
+                poll("the window to leave the screen", lambda: not program.on_screen(),
+                     timeout=10)
+        # The pointer off the place where the next case's window opens.
+        session.move_to(2, 2)
+
     def test_the_close_button_ends_it(self):
         program = self.started()
         buttons = self.assert_bar(program, OWN_BAR_HEIGHT, OWN_BAR_BACK)
@@ -257,9 +340,16 @@ class On_Mutter(On_A_Desktop_Compositor):
 
 DESKTOPS = {"kwin": (KWin_Desktop, On_KWin), "mutter": (Mutter_Desktop, On_Mutter)}
 
+# The folder of the test's Qt plugins (--qt-plugins).
+QT_PLUGINS = None
+
 if __name__ == "__main__":
     compositor = sys.argv[sys.argv.index("--compositor") + 1]
     del sys.argv[sys.argv.index("--compositor"):sys.argv.index("--compositor") + 2]
+    if "--qt-plugins" in sys.argv:
+        at = sys.argv.index("--qt-plugins")
+        QT_PLUGINS = os.path.abspath(sys.argv[at + 1])
+        del sys.argv[at:at + 2]
     # Only this compositor's cases run.
     for name, (_, cases) in DESKTOPS.items():
         if name != compositor:

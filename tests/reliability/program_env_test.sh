@@ -14,6 +14,8 @@
 #   unknown-platform  QT_QPA_PLATFORM names no platform plugin: one line, status 1
 #   dead-wayland      a Wayland session whose compositor is gone: one line naming
 #                     WAYLAND_DISPLAY, status 1
+#   unset-displays    displays named wrongly or not at all, each with the variables the
+#                     line must name: one line, status 1, no variable shown as empty
 #   eight-bit-display an X server whose only screen is 8-bit colour-mapped (PseudoColor),
 #                     which Qt cannot paint on: one line naming it, status 1, no warnings
 #   runs              on a private X server the window opens and a click on Exit ends the
@@ -106,6 +108,8 @@ expect_one_line_and_status_1() {
     ((lines == 1)) || fail "$lines lines on stderr, expected one"
     [[ $(head -c "${#start}" "$work/stderr") == "$start" ]] ||
         fail "the line does not begin with \"$start\""
+    # A variable that is not set is never shown with an empty value.
+    ! grep -qE '[A-Z_]+=[,)]' "$work/stderr" || fail "the line names an unset variable"
 }
 
 # A display number that nothing uses: no socket, no lock file.
@@ -239,6 +243,23 @@ dead-wayland)
     # The line names the Wayland display that could not be reached.
     expect_one_line_and_status_1 \
         "colour-bands: cannot open a window (WAYLAND_DISPLAY=$work/runtime/wayland-0"
+    ;;
+unset-displays)
+    # What is set | what the line names in its brackets. Qt tries Wayland first and then
+    # X when WAYLAND_DISPLAY is set.
+    while IFS='|' read -r setting named; do
+        read -ra variables <<<"$setting"
+        start_program "${variables[@]}" "${settings[@]}" "$program"
+        finish_program
+        expect_one_line_and_status_1 "colour-bands: cannot open a window ($named):"
+    done <<'CASES'
+WAYLAND_DISPLAY=nope|WAYLAND_DISPLAY=nope
+WAYLAND_DISPLAY=nope XDG_SESSION_TYPE=wayland|WAYLAND_DISPLAY=nope
+QT_QPA_PLATFORM=xcb|DISPLAY not set
+QT_QPA_PLATFORM=wayland|WAYLAND_DISPLAY not set
+QT_QPA_PLATFORM=wayland;xcb|WAYLAND_DISPLAY and DISPLAY not set
+QT_QPA_PLATFORM=no-such-platform|QT_QPA_PLATFORM=no-such-platform
+CASES
     ;;
 eight-bit-display)
     x_server_options=(--screen 1024x768x8) # the last --screen is the one that counts

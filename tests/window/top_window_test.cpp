@@ -1,6 +1,7 @@
 // The program's top-level window with its own title bar, as the program builds it on a
 // Wayland compositor that draws no title bars: the window menu from the mouse and the keys,
-// closing through it, the title's colour, and what screen readers are told.
+// what each of its items does, a press on the bar hiding the focus ring, the title's colour
+// and the picture while another window is active, and what screen readers are told.
 
 #include "contrast.h"
 #include "focus_ring.h"
@@ -9,6 +10,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFocusFrame>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -18,6 +20,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
@@ -207,6 +210,120 @@ TEST_F(Own_Title_Bar, TheTitleIsBlackWhileTheWindowIsActiveAndDimmedWhileAnother
     (void)QTest::qWaitFor([&] { return (again = darkest_title_pixel(painted_bar())) == active; },
                           2000);
     EXPECT_EQ(again, active) << "the title once active again " << std::hex << again;
+}
+
+// Chooses an item of the window menu as a keyboard user does: Alt+Space, Down to it, Return.
+void choose_from_window_menu(int item) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space, Qt::AltModifier);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    for (int i = 0; i <= item; ++i) {
+        QTest::keyClick(menu, Qt::Key_Down);
+    }
+    QTest::keyClick(menu, Qt::Key_Return);
+    ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
+TEST_F(Own_Title_Bar, SvernutFromTheMenuAndTheMinimiseButtonMinimiseTheWindowAndCloseNothing) {
+    struct Way {
+        const char* how;
+        std::function<void()> minimise;
+    };
+    const Way ways[] = {
+        {"Свернуть in the window menu", [] { choose_from_window_menu(0); }},
+        {"the minimise button",
+         [this] {
+             QTest::mouseClick(bar_->findChild<QToolButton*>("Title_Minimise"), Qt::LeftButton);
+         }},
+    };
+    for (const Way& way : ways) {
+        ASSERT_FALSE(holder_->isMinimized()) << way.how;
+        way.minimise();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_FALSE(holder_.isNull() || form_.isNull()) << way.how << " closed the window";
+        EXPECT_TRUE(holder_->isMinimized()) << way.how;
+        EXPECT_TRUE(holder_->windowHandle()->windowStates() & Qt::WindowMinimized) << way.how;
+        // Brought back, as from the task bar.
+        holder_->showNormal();
+        holder_->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(holder_)) << way.how;
+    }
+}
+
+TEST_F(Own_Title_Bar, PeremestitTakesTheNextPressForTheMoveAndEscapeGivesItBack) {
+    auto* swatch = form_->control("L1_4");
+    const Colour_Index before = form_->band_selections()[0];
+    ASSERT_NE(before, 4);
+    const auto armed = [this] {
+        return holder_->testAttribute(Qt::WA_SetCursor) &&
+               holder_->cursor().shape() == Qt::SizeAllCursor;
+    };
+
+    // Chosen: the move cursor, and the next press starts the move instead of reaching the
+    // control under it.
+    choose_from_window_menu(1);
+    EXPECT_TRUE(armed()) << "no move cursor after Переместить";
+    QTest::mouseClick(swatch, Qt::LeftButton);
+    EXPECT_EQ(form_->band_selections()[0], before) << "the press of the move chose a colour";
+    EXPECT_FALSE(armed()) << "the move cursor stayed after the press";
+    // Only that one press: the next click chooses as always.
+    QTest::mouseClick(swatch, Qt::LeftButton);
+    EXPECT_EQ(form_->band_selections()[0], 4);
+
+    // Escape gives the next press back to the window.
+    form_->Swatch_Click(1, before);
+    choose_from_window_menu(1);
+    ASSERT_TRUE(armed());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(armed()) << "Escape left the move cursor";
+    QTest::mouseClick(swatch, Qt::LeftButton);
+    EXPECT_EQ(form_->band_selections()[0], 4) << "the click after Escape was lost";
+    EXPECT_FALSE(holder_.isNull() || holder_->isMinimized());
+}
+
+TEST_F(Own_Title_Bar, APressOnTheBarOrItsIconHidesTheFocusRingTabShowed) {
+    const auto* ring = form_->findChild<QWidget*>("Focus_Ring");
+    ASSERT_NE(ring, nullptr);
+    const auto ring_shown = [ring] {
+        return ring->isVisible() && qobject_cast<const QFocusFrame*>(ring)->widget();
+    };
+    const std::pair<const char*, QPoint> presses[] = {
+        {"the middle of the bar", QPoint(bar_->width() / 2, 15)},
+        {"the icon", on_the_icon},
+    };
+    for (const auto& [where, point] : presses) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_TRUE(ring_shown()) << "Tab showed no ring, before a press on " << where;
+        QTest::mouseClick(bar_, Qt::LeftButton, {}, point);
+        EXPECT_FALSE(ring_shown()) << "a press on " << where << " left the ring on";
+    }
+}
+
+// While another window is active the window keeps its picture: the inactive palette is the
+// active one, so only the title, which the bar dims itself, changes.
+TEST_F(Own_Title_Bar, WhileAnotherWindowIsActiveOnlyTheTitleChanges) {
+    const auto painted = [this] {
+        holder_->repaint();
+        return holder_->screen()->grabWindow(holder_->winId()).toImage();
+    };
+    const QImage active = painted();
+    QWidget other;
+    other.resize(100, 100);
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    ASSERT_FALSE(holder_->isActiveWindow());
+    const QImage inactive = painted();
+    const qreal ratio = active.devicePixelRatio();
+    const QRect form_area(form_->geometry().topLeft() * ratio, form_->size() * ratio);
+    EXPECT_EQ(inactive.copy(form_area), active.copy(form_area))
+        << "the form looks different while another window is active";
+    const QRect bar_area(bar_->geometry().topLeft() * ratio, bar_->size() * ratio);
+    EXPECT_NE(inactive.copy(bar_area), active.copy(bar_area)) << "the title did not dim";
+    // The edge round the window keeps its colour too.
+    EXPECT_EQ(inactive.pixel(0, 0), active.pixel(0, 0));
+    EXPECT_EQ(inactive.pixel(inactive.width() - 1, inactive.height() - 1),
+              active.pixel(active.width() - 1, active.height() - 1));
 }
 
 // Screen readers meet the window with its title, then the bar with its buttons in the order

@@ -1,0 +1,189 @@
+#!/usr/bin/python3
+"""The window has one size, on real desktops: no fullscreen and no maximise, whoever asks.
+
+    window_states_test.py --desktop openbox|kiosk --program PATH
+
+openbox: an EWMH window manager (openbox, which offers fullscreen to every window, whatever
+its size hints) on the test's own X server. A pager's requests (_NET_WM_STATE client
+messages, sent with wmctrl: add and toggle fullscreen, maximised vertically, horizontally
+and both) leave the window where it was, at its size, with its title bar and no state;
+minimised it keeps running and comes back at its place; the window manager's close ends
+the program with status 0.
+
+kiosk: weston's kiosk shell, which makes every window fullscreen, a Wayland compositor that
+configures the window so on its own (the others, mutter and KWin, refuse it for a window of
+fixed size). The window refuses (an unset_fullscreen request, seen in the protocol log) a
+few times, then gives in instead of trading messages with the compositor for ever, and
+stays usable: Exit ends it with status 0."""
+
+import os
+import re
+import subprocess
+import sys
+import time
+import unittest
+
+import harness
+from program import Running_Program
+from wayland_session import WESTON_INI, SCREEN, Wayland_Program, Wayland_Session, require_wayland
+from x_session import Desktop_Session, _die_with_parent, poll
+
+RESIZING = ("_NET_WM_STATE_FULLSCREEN", "_NET_WM_STATE_MAXIMIZED_VERT",
+            "_NET_WM_STATE_MAXIMIZED_HORZ")
+
+
+class Openbox_Desktop(Desktop_Session):
+    """An X session with openbox managing its windows."""
+
+    def __enter__(self):
+        super().__enter__()
+        try:
+            with open(self.log_path("openbox.log"), "wb") as log:
+                self._wm = self.popen(["openbox", "--sm-disable"], stdout=log, stderr=log)
+            poll("openbox managing the screen", self._managed, timeout=20)
+        except BaseException:
+            self.__exit__(*sys.exc_info())
+            raise
+        return self
+
+    def _managed(self):
+        if self._wm.poll() is not None:
+            raise RuntimeError("openbox did not start: " +
+                               open(self.log_path("openbox.log")).read())
+        root = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
+                              capture_output=True, text=True, env=self.env()).stdout
+        return "window id" in root
+
+
+class Under_Openbox(unittest.TestCase):
+    def setUp(self):
+        self.program = Running_Program(harness.session, harness.args.program,
+                                       accessibility=False, LANG="ru_RU.UTF-8")
+        self.normal = self.place()
+
+    def tearDown(self):
+        self.program.stop()
+
+    def wmctrl(self, *argv):
+        subprocess.run(["wmctrl", "-i", *argv], check=True, env=harness.session.env())
+
+    def states(self):
+        line = self.program.xprop("_NET_WM_STATE")
+        return set(re.findall(r"_NET_WM_STATE_\w+", line))
+
+    def place(self):
+        """Where the window is, its size, the frame the window manager gives it, its
+        states."""
+        origin, size = self.program._geometry()
+        frame = self.program.xprop("_NET_FRAME_EXTENTS").split("=")[-1].strip()
+        return origin, size, frame, self.states()
+
+    def test_a_pagers_fullscreen_and_maximise_requests_change_nothing(self):
+        self.assertEqual(self.normal[3] & set(RESIZING), set())
+        self.assertNotEqual(self.normal[2], "0, 0, 0, 0", "openbox gave the window no frame")
+        requests = [("add", "fullscreen"), ("toggle", "fullscreen"),
+                    ("add", "maximized_vert,maximized_horz"),
+                    ("toggle", "maximized_vert,maximized_horz"),
+                    ("add", "maximized_vert"), ("add", "maximized_horz")]
+        for action, states in requests:
+            request = f"{action},{states}"
+            self.wmctrl("-r", self.program.window, "-b", request)
+            # The window manager takes a moment to carry the request out; the window turns
+            # a state back as soon as it hears of it.
+            time.sleep(0.5)
+            try:
+                poll(f"the window back to normal after {request}",
+                     lambda: self.place() == self.normal, timeout=5)
+            except AssertionError:
+                self.fail(f"after {request} the window is {self.place()} (place, size, frame, "
+                          f"states), not {self.normal}")
+
+    def test_minimised_it_keeps_running_and_comes_back_at_its_place(self):
+        subprocess.run(["xdotool", "windowminimize", "--sync", self.program.window],
+                       check=True, env=harness.session.env())
+        poll("the window minimised", lambda: "_NET_WM_STATE_HIDDEN" in self.states(),
+             timeout=10)
+        time.sleep(0.3)
+        self.assertIsNone(self.program.process.poll(), "minimising ended the program")
+        self.wmctrl("-a", self.program.window)
+        poll("the window back at its place and size", lambda: self.place() == self.normal,
+             timeout=10)
+
+    def test_the_window_managers_close_ends_it(self):
+        self.wmctrl("-c", self.program.window)
+        self.assertEqual(self.program.wait_exit(), 0, self.program.output())
+
+
+class Kiosk_Desktop(Wayland_Session):
+    """weston with its kiosk shell, which makes every window fullscreen."""
+
+    def _start_x(self):
+        config = self.log_path("weston.ini")
+        with open(config, "w") as ini:
+            ini.write(WESTON_INI)
+        self._session_env["WAYLAND_DISPLAY"] = self.SOCKET
+        with open(self.log_path("weston.log"), "wb") as log:
+            self._xvfb = subprocess.Popen(
+                ["weston", "--backend=headless-backend.so", "--shell=kiosk-shell.so",
+                 "--use-pixman", f"--width={SCREEN[0]}", f"--height={SCREEN[1]}",
+                 f"--socket={self.SOCKET}", f"--config={config}", "--idle-time=0", "--debug"],
+                stdout=log, stderr=log, env=self.env(), preexec_fn=_die_with_parent)
+        socket = os.path.join(self._session_env["XDG_RUNTIME_DIR"], self.SOCKET)
+        poll("weston's socket", lambda: self._xvfb.poll() is None and os.path.exists(socket),
+             timeout=20)
+        self.display = self.SOCKET
+
+
+class Kiosk_Program(Wayland_Program):
+    """The program under the kiosk shell, with the client's side of the protocol logged by
+    libwayland. weston's screenshots there show no window, so it is taken as shown once
+    it has attached a picture to its surface."""
+
+    def __init__(self, session, program, **env):
+        super().__init__(session, program, WAYLAND_DEBUG="client", **env)
+
+    def _find_window(self):
+        if self.process.poll() is not None:
+            raise AssertionError(f"the program ended with status {self.process.returncode} "
+                                 f"before showing its window: {self.output()[-2000:]}")
+        return re.search(r"wl_surface@\d+\.attach\(wl_buffer", self.output())
+
+    def _geometry(self):
+        return (0, 0), (0, 0)
+
+
+class Under_A_Kiosk_Shell(unittest.TestCase):
+    def test_the_window_refuses_fullscreen_a_few_times_then_gives_in(self):
+        program = Kiosk_Program(harness.session, harness.args.program, LANG="ru_RU.UTF-8")
+        try:
+            # The window drawn and the exchange with the compositor over: then the count of
+            # refusals stays as it is.
+            time.sleep(1.5)
+            log = program.output()
+            configures = len(re.findall(r"xdg_toplevel@\d+\.configure\(", log))
+            refusals = log.count(".unset_fullscreen()")
+            self.assertGreaterEqual(refusals, 1, "the window never refused fullscreen")
+            self.assertLessEqual(refusals, 3, f"{refusals} refusals, {configures} configures")
+            time.sleep(0.5)
+            self.assertEqual(program.output().count(".unset_fullscreen()"), refusals,
+                             "the window still trades messages with the compositor")
+            program.press("push button", "Exit")
+            self.assertEqual(program.wait_exit(), 0, program.output()[-2000:])
+        finally:
+            program.stop()
+
+
+DESKTOPS = {"openbox": (Openbox_Desktop, Under_Openbox, ["openbox", "wmctrl"]),
+            "kiosk": (Kiosk_Desktop, Under_A_Kiosk_Shell, ["weston"])}
+
+if __name__ == "__main__":
+    desktop = sys.argv[sys.argv.index("--desktop") + 1]
+    del sys.argv[sys.argv.index("--desktop"):sys.argv.index("--desktop") + 2]
+    # Only this desktop's cases run.
+    for name, entry in DESKTOPS.items():
+        if name != desktop:
+            del globals()[entry[1].__name__]
+    session_type, tools = DESKTOPS[desktop][0], DESKTOPS[desktop][2]
+    if desktop == "kiosk":
+        require_wayland()
+    harness.run(extra_tools=tools, session_type=session_type)
