@@ -28,10 +28,12 @@ std::string tolerance_text(const std::vector<Tolerance>& tolerances, std::string
         if (!out.empty()) {
             out += " или ";
         }
+        // Appended piece by piece: GCC 12 at -O2 warns falsely on a literal plus a string.
         if (t.minus == t.plus) {
-            out += "± " + percent_text(t.plus, sep);
+            out.append("± ").append(percent_text(t.plus, sep));
         } else {
-            out += "+" + percent_text(t.plus, sep) + " −" + percent_text(t.minus, sep);
+            out.append("+").append(percent_text(t.plus, sep));
+            out.append(" −").append(percent_text(t.minus, sep));
         }
     }
     return out;
@@ -249,12 +251,16 @@ std::string together_reason(const Wanted& w) {
     return "Номинал, допуск и напряжение вместе не показывает ни одна маркировка";
 }
 
-std::string capitalised(std::string text) {
+std::string capitalised(std::string_view text) {
     // The reasons that begin with "у ..." start a sentence.
-    if (text.rfind("у ", 0) == 0) {
-        text.replace(0, std::string_view("у").size(), "У");
+    constexpr std::string_view lower = "у";
+    std::string out;
+    if (text.substr(0, lower.size()) == lower && text.substr(lower.size(), 1) == " ") {
+        out = "У";
+        text.remove_prefix(lower.size());
     }
-    return text;
+    out.append(text);
+    return out;
 }
 
 } // namespace
@@ -279,12 +285,12 @@ bool column_offers(Elem_Kind kind, int Band_Count, int band, Colour_Index index)
 
 Parsed_Reading parse_reading(const Reading& current, std::string_view text,
                              std::string_view decimal_separator) {
-    const auto fail = [&](std::string reason) {
-        return Parsed_Reading{current, capitalised(std::move(reason))};
+    const auto fail = [&](std::string_view reason) {
+        return Parsed_Reading{current, capitalised(reason)};
     };
     written::Reading_Text written;
     if (std::string why = written::read(text, written); !why.empty()) {
-        return fail(std::move(why));
+        return fail(why);
     }
 
     // The unit decides the kind; else the letter of the code; else a voltage, which only
