@@ -64,6 +64,9 @@ while ((${#queue[@]})); do
     done < <(x86_64-w64-mingw32-objdump -p "$file" | sed -n 's/^[[:space:]]*DLL Name: //p')
 done
 
+# Without the symbols (the DLLs of the compiler's runtime carry their debugging data).
+find "$stage" -name '*.dll' -o -name '*.exe' | xargs x86_64-w64-mingw32-strip --strip-unneeded
+
 # Same bytes from the same commit: every file carries SOURCE_DATE_EPOCH, listed in a fixed order.
 find "$out/stage" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
 zip_file="$out/colour-bands-$version-windows.zip"

@@ -26,6 +26,7 @@ VIAddVersionKey /LANG=1049 "ProductName" "${NAME}"
 VIAddVersionKey /LANG=1049 "FileDescription" "${NAME} ${VERSION}"
 VIAddVersionKey /LANG=1049 "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=1049 "ProductVersion" "${VERSION}"
+VIAddVersionKey /LANG=1049 "LegalCopyright" "2026 Colour Bands developers, Expat licence"
 
 Page directory
 Page instfiles
