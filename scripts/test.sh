@@ -23,3 +23,8 @@ cmake --workflow --preset dev
 cmake --workflow --preset asan
 # Fortified C library calls exist only in an optimised build.
 cmake --workflow --preset release
+
+# The Windows build: Qt for Windows (built once, then taken from the cache), the program,
+# its zip and installer, and their tests under wine (ctest label windows).
+bash scripts/windows.sh
+ctest --test-dir build/windows/build -L windows --output-on-failure
