@@ -55,7 +55,8 @@ def resources():
 
 def xpm_pixels(path):
     """Rows of (r, g, b) from an XPM of #RRGGBB colours, one character a pixel."""
-XX
+    with open(path, encoding="ascii") as file:
+        strings = re.findall(r'"([^"]*)"', file.read())
     width, height, colours = (int(v) for v in strings[0].split()[:3])
     palette = {line[0]: tuple(int(line.split("#")[1][i:i + 2], 16) for i in (0, 2, 4))
                for line in strings[1:1 + colours]}
