@@ -7,7 +7,7 @@
 // hinting may move a glyph's ink by a pixel and round a run of advances to one pixel more.
 // The program itself draws through Windows' own font engine, checked on its real window
 // by the desktop test under wine. On Linux the checks stay exact.
-#ifdef Q_OS_WIN
+#ifdef _WIN32
 constexpr int hinting_slack_px = 1;
 #else
 constexpr int hinting_slack_px = 0;
