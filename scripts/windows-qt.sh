@@ -20,6 +20,9 @@ fi
 work="$cache/work-$key"
 rm -rf "$work"
 mkdir -p "$work"/apt/{lists/partial,cache/archives/partial,sources.list.d} "$work/src"
+# A failed step names itself and shows the end of its log; the work folder stays for a look.
+step=""
+trap 'echo "windows-qt: $step failed; the end of $work/$step.log:" >&2; tail -n 40 "$work/$step.log" >&2' ERR
 
 # deb-src lines for the machine's own Debian archives: the URIs, suites and components of its
 # deb entries, in either of apt's two formats. The machine's apt configuration is read, never
@@ -65,11 +68,16 @@ apt_opts=(
 )
 # An archive without sources (a third-party repository) makes update fail for its lines only;
 # the source download below says whether Debian's was found.
-apt-get "${apt_opts[@]}" -qq update || true
+step=fetch
+apt-get "${apt_opts[@]}" -qq update >"$work/$step.log" 2>&1 || true
 cd "$work/src"
-apt-get "${apt_opts[@]}" -qq source --download-only "qt6-base=$qt_version" ||
-    apt-get "${apt_opts[@]}" -qq source --download-only qt6-base
-dpkg-source --no-check -x qt6-base_*.dsc qtbase >/dev/null
+apt-get "${apt_opts[@]}" -qq source --download-only "qt6-base=$qt_version" >>"$work/$step.log" 2>&1 ||
+    apt-get "${apt_opts[@]}" -qq source --download-only qt6-base >>"$work/$step.log" 2>&1
+# Debian's patches are applied as the package builds them (a warning about one that patches
+# an SQL driver, which is not built here, goes to the log).
+dpkg-source --no-check -x qt6-base_*.dsc qtbase >>"$work/$step.log" 2>&1
+
+step=configure
 
 cmake -S "$work/src/qtbase" -B "$work/build" -G Ninja -Wno-dev \
     -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
@@ -92,9 +100,12 @@ cmake -S "$work/src/qtbase" -B "$work/build" -G Ninja -Wno-dev \
     -DFEATURE_freetype=ON -DFEATURE_harfbuzz=ON \
     -DFEATURE_icu=OFF \
     -DFEATURE_qmake=OFF -DFEATURE_androiddeployqt=OFF -DFEATURE_windeployqt=OFF \
-    >"$work/configure.log"
-cmake --build "$work/build" ${QT_WINDOWS_JOBS:+-j "$QT_WINDOWS_JOBS"} >"$work/build.log"
-cmake --install "$work/build" >/dev/null
+    >"$work/$step.log" 2>&1
+step=build
+cmake --build "$work/build" ${QT_WINDOWS_JOBS:+-j "$QT_WINDOWS_JOBS"} >"$work/$step.log" 2>&1
+step=install
+cmake --install "$work/build" >"$work/$step.log" 2>&1
+trap - ERR
 touch "$prefix/.complete"
 rm -rf "$work"
 echo "$prefix"

@@ -13,6 +13,11 @@ source scripts/source-date-epoch.sh
 qt="$(bash scripts/windows-qt.sh)"
 out="$top/build/windows"
 build="$out/build"
+# A build made against another Qt keeps that Qt's paths in its cache: start it afresh.
+if [[ -e "$build/CMakeCache.txt" ]] &&
+    ! grep -qxF "Qt6_DIR:PATH=$qt/lib/cmake/Qt6" "$build/CMakeCache.txt"; then
+    rm -rf "$build"
+fi
 mkdir -p "$out"
 
 cmake -S "$top" -B "$build" -G Ninja \

@@ -70,10 +70,13 @@ protected:
 
 private:
     static Qt::WindowFlags window_flags(bool own_title_bar) {
-        // Fixed single border: minimise and close, no maximise, no resizing.
+        // Fixed single border: minimise and close, no maximise, no resizing. On Windows Qt
+        // gives a window of fixed size a sizing border all the same (WS_THICKFRAME: resize
+        // cursors on its edges) unless asked for the fixed dialog frame; elsewhere that hint
+        // does nothing.
         Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                                Qt::WindowCloseButtonHint;
+                                Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
         return own_title_bar ? flags | Qt::FramelessWindowHint : flags;
     }
 

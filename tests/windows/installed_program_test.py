@@ -127,6 +127,16 @@ class Installed_Program(unittest.TestCase):
         return (int(values["Absolute upper-left X"]), int(values["Absolute upper-left Y"]),
                 int(values["Width"]), int(values["Height"]))
 
+    def window_functions(self, window):
+        """The functions of _MOTIF_WM_HINTS, which wine sets from the window's styles."""
+        hints = subprocess.run(["xprop", "-id", window, "-notype", "_MOTIF_WM_HINTS"],
+                               env=session.env(), capture_output=True, text=True,
+                               check=True).stdout
+        flags, functions = (int(v, 0) for v in hints.split("=")[1].split(",")[:2])
+        self.assertTrue(flags & 1, f"no functions in {hints.strip()}")
+        names = {2: "resize", 4: "move", 8: "minimize", 16: "maximize", 32: "close"}
+        return {name for bit, name in names.items() if functions & bit}
+
     def click(self, window, name):
         left, top, _, _ = self.geometry(window)
         x, y = layout.click_point(name)
@@ -166,6 +176,9 @@ class Installed_Program(unittest.TestCase):
         title = subprocess.run(["xprop", "-id", window, "_NET_WM_NAME"], env=session.env(),
                                capture_output=True, text=True, check=True).stdout
         self.assertEqual(title.strip(), f'_NET_WM_NAME(UTF8_STRING) = "{TITLE}"')
+        # What wine offers the window manager follows the Windows frame: no sizing border
+        # and no maximise box, but moving, minimising and closing.
+        self.assertEqual(self.window_functions(window), {"move", "minimize", "close"})
         # Give the window the keyboard, as a click on its background does.
         left, top, _, _ = self.geometry(window)
         subprocess.run(["xdotool", "mousemove", str(left + 3), str(top + 3), "click", "1"],

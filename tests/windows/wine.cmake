@@ -39,3 +39,9 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/bin)
 file(WRITE ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/qt.conf
      "[Paths]\nPrefix=Z:${QT6_INSTALL_PREFIX}\nLibraries=Z:${wine_qt}/lib\n"
      "Translations=Z:${wine_qt}/translations\n")
+
+# Listing a test program's cases is its first run under wine on a fresh machine: it waits
+# for the wine prefix to be made (several seconds), longer than the 5 s CTest allows.
+function(gtest_discover_tests target)
+  _gtest_discover_tests(${target} DISCOVERY_TIMEOUT 180 ${ARGN})
+endfunction()
