@@ -45,7 +45,11 @@ printf '[Paths]\nPrefix=.\nPlugins=plugins\nTranslations=translations\n' >"$stag
 # are not; any other is an error, not a program that fails to start on the user's machine.
 dll_dirs=("$qt/bin" "$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")"
           /usr/x86_64-w64-mingw32/lib)
-system_dlls=/usr/lib/x86_64-linux-gnu/wine/x86_64-windows
+declare -A system_dll=()
+for dll in /usr/lib/x86_64-linux-gnu/wine/x86_64-windows/*.dll; do
+    name="${dll##*/}"
+    system_dll[${name,,}]=1
+done
 queue=("$stage/colour-bands.exe" "$stage"/plugins/*/*.dll)
 declare -A seen=()
 while ((${#queue[@]})); do
@@ -62,7 +66,7 @@ while ((${#queue[@]})); do
         if [[ -n "$found" ]]; then
             cp "$found" "$stage/"
             queue+=("$stage/$dll")
-        elif ! ls "$system_dlls" | grep -qixF "$dll" && [[ "$key" != api-ms-win-* ]]; then
+        elif [[ -z "${system_dll[$key]:-}" && "$key" != api-ms-win-* ]]; then
             echo "windows: $file needs $dll, found neither in Qt, the compiler's runtime nor Windows" >&2
             exit 1
         fi
