@@ -1,5 +1,8 @@
 #include "startup_guard.h"
 
+#include "desktop_presence.h"
+#include "held_stderr.h"
+
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QRegularExpression>
@@ -8,8 +11,6 @@
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
-#include <sys/mman.h>
-#include <unistd.h>
 
 namespace startup_guard {
 
@@ -20,34 +21,9 @@ constexpr const char* program = "colour-bands";
 QtMessageHandler previous_handler = nullptr;
 QList<std::pair<QtMsgType, QString>> held_messages;
 
-// While the window system is being reached, stderr goes to a memory file: libraries below
-// Qt (libX11, for one) write their complaints straight to it.
-int held_stderr = -1;
-int saved_stderr = -1;
-
 bool set(const char* name) {
     const char* value = std::getenv(name);
     return value && *value;
-}
-
-// What was written to stderr since begin(), with stderr put back.
-QByteArray release_stderr() {
-    QByteArray written;
-    if (held_stderr < 0) {
-        return written;
-    }
-    std::fflush(stderr);
-    const off_t size = lseek(held_stderr, 0, SEEK_END);
-    if (size > 0 && lseek(held_stderr, 0, SEEK_SET) == 0) {
-        written.resize(static_cast<qsizetype>(size));
-        const ssize_t got = read(held_stderr, written.data(), static_cast<std::size_t>(size));
-        written.resize(got > 0 ? static_cast<qsizetype>(got) : 0);
-    }
-    dup2(saved_stderr, STDERR_FILENO);
-    close(saved_stderr);
-    close(held_stderr);
-    held_stderr = saved_stderr = -1;
-    return written;
 }
 
 // The platform plugins Qt named while it tried to start, as in
@@ -100,7 +76,7 @@ void on_message(QtMsgType type, const QMessageLogContext&, const QString& messag
     // The first complaint usually names the cause; Qt's fatal message only says that no
     // platform plugin could start.
     QStringList causes;
-    for (const QByteArray& line : release_stderr().split('\n')) {
+    for (const QByteArray& line : held_stderr::release().split('\n')) {
         if (!line.trimmed().isEmpty()) {
             causes << QString::fromLocal8Bit(line.trimmed());
             break;
@@ -118,6 +94,9 @@ void on_message(QtMsgType type, const QMessageLogContext&, const QString& messag
 } // namespace
 
 bool display_configured() {
+    if (desktop_always_present()) {
+        return true;
+    }
     if (set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY")) {
         return true;
     }
@@ -131,23 +110,11 @@ bool display_configured() {
 void begin() {
     held_messages.clear();
     previous_handler = qInstallMessageHandler(on_message);
-    std::fflush(stderr);
-    held_stderr = memfd_create("colour-bands-stderr", MFD_CLOEXEC);
-    saved_stderr = held_stderr >= 0 ? dup(STDERR_FILENO) : -1;
-    if (saved_stderr < 0 || dup2(held_stderr, STDERR_FILENO) < 0) {
-        // Without a memory file the complaints simply go out as they come.
-        if (held_stderr >= 0) {
-            close(held_stderr);
-        }
-        if (saved_stderr >= 0) {
-            close(saved_stderr);
-        }
-        held_stderr = saved_stderr = -1;
-    }
+    held_stderr::hold();
 }
 
 void fail(const QString& problem) {
-    release_stderr();
+    held_stderr::release();
     std::fprintf(stderr, "%s: cannot open a window (%s): %s\n", program,
                  display_named(platforms_tried()).toLocal8Bit().constData(),
                  problem.toLocal8Bit().constData());
@@ -157,7 +124,7 @@ void fail(const QString& problem) {
 
 void end() {
     // Start-up went well: pass on what was held back, in order.
-    const QByteArray written = release_stderr();
+    const QByteArray written = held_stderr::release();
     if (!written.isEmpty()) {
         std::fwrite(written.constData(), 1, static_cast<std::size_t>(written.size()), stderr);
     }

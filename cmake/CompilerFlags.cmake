@@ -4,11 +4,14 @@
 
 # Position-independent code for every target, and executables linked as PIE where the
 # toolchain can (CMake adds -pie itself once this is checked).
+# Windows programs are relocatable (ASLR) without it: MinGW's linker marks them so itself.
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
-include(CheckPIESupported)
-check_pie_supported(OUTPUT_VARIABLE pie_output LANGUAGES CXX)
-if(NOT CMAKE_CXX_LINK_PIE_SUPPORTED)
-  message(WARNING "The linker cannot make position-independent executables: ${pie_output}")
+if(NOT MINGW)
+  include(CheckPIESupported)
+  check_pie_supported(OUTPUT_VARIABLE pie_output LANGUAGES CXX)
+  if(NOT CMAKE_CXX_LINK_PIE_SUPPORTED)
+    message(WARNING "The linker cannot make position-independent executables: ${pie_output}")
+  endif()
 endif()
 
 add_library(colour_bands_flags INTERFACE)
@@ -33,10 +36,19 @@ if(COLOUR_BANDS_HARDENING)
   include(CheckCXXCompilerFlag)
   check_cxx_compiler_flag(-fcf-protection COLOUR_BANDS_HAVE_CF_PROTECTION)
   target_compile_options(colour_bands_flags INTERFACE
-      -fstack-protector-strong -fstack-clash-protection
+      -fstack-protector-strong
       $<$<BOOL:${COLOUR_BANDS_HAVE_CF_PROTECTION}>:-fcf-protection>
       $<$<NOT:$<CONFIG:Debug>>:-D_FORTIFY_SOURCE=2>)
-  target_link_options(colour_bands_flags INTERFACE -Wl,-z,relro -Wl,-z,now)
+  # Not for Windows: MinGW's GCC 12 crashes on -fstack-clash-protection (Windows probes the
+  # stack itself), and RELRO is a property of ELF files, not of PE ones.
+  # There the checks of the stack protector and of fortify come from libssp, which MinGW's
+  # GCC links only when the flag is given to the link as well.
+  if(MINGW)
+    target_link_options(colour_bands_flags INTERFACE -fstack-protector-strong)
+  else()
+    target_compile_options(colour_bands_flags INTERFACE -fstack-clash-protection)
+    target_link_options(colour_bands_flags INTERFACE -Wl,-z,relro -Wl,-z,now)
+  endif()
 else()
   message(STATUS "Hardening flags: the caller's (${CMAKE_CXX_FLAGS} ${CMAKE_EXE_LINKER_FLAGS})")
 endif()

@@ -27,3 +27,8 @@ LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 LANGUAGE=ru ctest --preset dev -L unit
 cmake --workflow --preset asan
 # Fortified C library calls exist only in an optimised build.
 cmake --workflow --preset release
+
+# The Windows build: Qt for Windows (built once, then taken from the cache), the program,
+# its zip and installer, and their tests under wine (ctest label windows).
+bash scripts/windows.sh
+ctest --test-dir build/windows/build -L windows --output-on-failure

@@ -25,6 +25,19 @@ constexpr Font_Style styles[] = {
 
 constexpr int narrowest_stretch = 75;
 
+// Windows has the faces the layout was drawn for: there they come before any stand-in.
+#ifdef Q_OS_WIN
+constexpr bool layout_faces_first = true;
+#else
+constexpr bool layout_faces_first = false;
+#endif
+
+// The layout's own faces that are installed, when they come first; empty elsewhere.
+QStringList& installed_layout_faces() {
+    static QStringList faces;
+    return faces;
+}
+
 // The installed face the roles ask for by name. Asking for a face that is not installed
 // costs fontconfig a fallback search for the name and another for its substitute, for every
 // script. Empty until install_fonts() finds one, and on a machine with none of them: then
@@ -38,6 +51,12 @@ QString& installed_face() {
 
 void install_fonts() {
     const QStringList families = QFontDatabase::families();
+    installed_layout_faces().clear();
+    for (const Font_Style& style : styles) {
+        if (layout_faces_first && families.contains(style.layout_face)) {
+            installed_layout_faces() << style.layout_face;
+        }
+    }
     for (const QString& face : sans_faces) {
         if (families.contains(face)) {
             installed_face() = face;
@@ -49,7 +68,10 @@ void install_fonts() {
 
 QFont font_for(Font_Role role) {
     const Font_Style& style = styles[static_cast<int>(role)];
-    QFont font(installed_face().isEmpty() ? QString(style.layout_face) : installed_face());
+    const QString layout_face(style.layout_face);
+    QFont font(installed_layout_faces().contains(layout_face) || installed_face().isEmpty()
+                   ? layout_face
+                   : installed_face());
     font.setPixelSize(style.pixel_size);
     font.setBold(style.bold);
     font.setStyleHint(QFont::SansSerif);

@@ -28,10 +28,12 @@
 Main_Window::Main_Window(QWidget* parent) : QWidget(parent) {
     setObjectName("Main_Window");
     setWindowTitle("Vorna...!");
-    // Fixed single border: minimise and close, no maximise, no resizing.
+    // Fixed single border: minimise and close, no maximise, no resizing. On Windows Qt gives
+    // a window of fixed size a sizing border all the same (WS_THICKFRAME: resize cursors on
+    // its edges) unless asked for the fixed dialog frame; elsewhere that hint does nothing.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     const QRect client = twips_to_pixels(0, 0, client_width_twips, client_height_twips);
     setFixedSize(client.size());
 

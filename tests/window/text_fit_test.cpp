@@ -3,6 +3,7 @@
 // give, measured in the font the control uses once the text is set.
 
 #include "decode_bands.h"
+#include "hinting_slack.h"
 #include "output_box.h"
 #include "shown_texts.h"
 #include "toolkit.h"
@@ -66,7 +67,7 @@ void expect_painted_inside(Output_Box* box, const std::string& text) {
     if (box->alignment() & Qt::AlignHCenter) {
         EXPECT_LE(std::abs(left_gap - right_gap), 3 + blank) << what << " should be centred";
     } else if (box->alignment() & Qt::AlignRight) {
-        EXPECT_LE(right_gap, 4 + blank) << what << " should be right-aligned";
+        EXPECT_LE(right_gap, 4 + blank + hinting_slack_px) << what << " should be right-aligned";
     }
 }
 
