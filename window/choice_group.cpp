@@ -22,7 +22,13 @@ struct Handling {
 
 Choice_Group::Choice_Group(QObject* owner) : QButtonGroup(owner) {
     setExclusive(true);
-    connect(this, &QButtonGroup::buttonToggled, this, &Choice_Group::place_tab_stop);
+    // In an exclusive group a button is unchecked only by another's check, which follows at
+    // once and sees the same buttons: the stop is placed on the check alone.
+    connect(this, &QButtonGroup::buttonToggled, this, [this](QAbstractButton*, bool checked) {
+        if (checked) {
+            place_tab_stop();
+        }
+    });
 }
 
 void Choice_Group::add(QAbstractButton* button, int id) {

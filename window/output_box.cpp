@@ -74,6 +74,30 @@ void Output_Box::show_text(const QString& text) {
     setCursorPosition(0);
 }
 
+void Output_Box::show_text(std::string_view utf8) {
+    if (utf8 == given_utf8_ && text() == given_) {
+        return;
+    }
+    given_utf8_.assign(utf8);
+    given_ = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    show_text(given_);
+}
+
+void Output_Box::show_hint(std::string_view utf8) {
+    if (utf8 == hint_utf8_ && toolTip() == hint_ && accessibleDescription() == hint_) {
+        return;
+    }
+    hint_utf8_.assign(utf8);
+    hint_ = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    // Each change reaches screen readers as an event; most clicks keep the texts.
+    if (toolTip() != hint_) {
+        setToolTip(hint_);
+    }
+    if (accessibleDescription() != hint_) {
+        setAccessibleDescription(hint_);
+    }
+}
+
 void Output_Box::resizeEvent(QResizeEvent* event) {
     QLineEdit::resizeEvent(event);
     setFont(fitted_font(nominal_font_, text(), text_room()));

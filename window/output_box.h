@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <array>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 class QAccessibleInterface;
 class QAction;
@@ -19,6 +21,11 @@ public:
     explicit Output_Box(QWidget* parent);
 
     void show_text(const QString& text);
+    // The same for a UTF-8 text. Most boxes keep their text on a click, and the text they
+    // were given last, while they still show it, needs no converting and comparing again.
+    void show_text(std::string_view utf8);
+    // The hover text, which screen readers get as the description too.
+    void show_hint(std::string_view utf8);
     // Pixels available to the text inside the box.
     int text_room() const;
     // Where QLineEdit lays its line of text out: the style's contents less the text margins.
@@ -40,6 +47,10 @@ private:
     bool surely_fits(const QString& text, int room) const;
     int advance_of(QChar ch) const;
 
+    std::string given_utf8_;
+    QString given_;
+    std::string hint_utf8_;
+    QString hint_;
     QFont nominal_font_;
     QFontMetrics nominal_metrics_;
     QList<QPointer<QAction>> menu_actions_;

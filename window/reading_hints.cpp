@@ -1,5 +1,6 @@
 #include "reading_hints.h"
 
+#include "output_box.h"
 #include "reading_texts.h"
 
 #include <QLineEdit>
@@ -8,6 +9,10 @@
 namespace {
 
 void set_hint(QLineEdit* box, const std::string& text) {
+    if (auto* output = qobject_cast<Output_Box*>(box)) {
+        output->show_hint(text);
+        return;
+    }
     const QString hint = QString::fromStdString(text);
     // Each change reaches screen readers as an event; most clicks keep the texts.
     if (box->toolTip() != hint) {

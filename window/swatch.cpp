@@ -2,6 +2,7 @@
 
 #include "choice_group.h"
 
+#include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -12,6 +13,18 @@ Swatch::Swatch(QWidget* column) : QAbstractButton(column) {
     setFocusPolicy(Qt::StrongFocus);
     setBackgroundRole(QPalette::Window);
     focus_follows_choice(this);
+}
+
+bool Swatch::event(QEvent* event) {
+    const bool handled = QAbstractButton::event(event);
+    // The style marks every button for hover events when it polishes it, and each pointer
+    // entering or leaving then repaints the button. A swatch looks the same under the
+    // pointer, so it takes no hover events: the polish comes before this event, and again
+    // before a change of style.
+    if (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange) {
+        setAttribute(Qt::WA_Hover, false);
+    }
+    return handled;
 }
 
 void Swatch::keyPressEvent(QKeyEvent* event) {

@@ -23,11 +23,10 @@ void set_back_colour(QWidget* label, QRgb colour) {
 }
 
 void set_text(QLineEdit* box, std::string_view text) {
-    const QString qtext = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     if (auto* fitted = qobject_cast<Output_Box*>(box)) {
-        fitted->show_text(qtext);
+        fitted->show_text(text);
     } else {
-        box->setText(qtext);
+        box->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     }
 }
 

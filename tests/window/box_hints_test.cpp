@@ -96,4 +96,30 @@ TEST(Box_Hints, EveryClickBringsTheHintsUpToDate) {
     EXPECT_EQ(ui.get<QLineEdit>("Result")->toolTip(), gold);
 }
 
+// A box remembers what the window gave it last; a text or hint changed behind the window's
+// back is still written again by the next click, even one that decodes to the same reading.
+TEST(Box_Hints, AClickRewritesTextsAndHintsChangedBehindTheWindow) {
+    Window_Driver ui;
+    ui.click("L1_4");
+    auto* full = ui.get<QLineEdit>("R_Full");
+    const QString text = full->text();
+    const QString range = full->toolTip();
+    ASSERT_FALSE(range.isEmpty());
+    const struct {
+        const char* what;
+        void (*spoil)(QLineEdit*);
+    } spoilers[] = {
+        {"text", [](QLineEdit* box) { box->setText(QStringLiteral("x")); }},
+        {"tooltip", [](QLineEdit* box) { box->setToolTip(QStringLiteral("x")); }},
+        {"description", [](QLineEdit* box) { box->setAccessibleDescription(QStringLiteral("x")); }},
+    };
+    for (const auto& spoiler : spoilers) {
+        spoiler.spoil(full);
+        ui.click("L1_4");
+        EXPECT_EQ(full->text(), text) << spoiler.what;
+        EXPECT_EQ(full->toolTip(), range) << spoiler.what;
+        EXPECT_EQ(description(full), range) << spoiler.what;
+    }
+}
+
 } // namespace
