@@ -44,6 +44,8 @@ class Wayland_Session(Desktop_Session):
     os.environ holds WAYLAND_DISPLAY and the session bus, and no DISPLAY."""
 
     SOCKET = "wayland-colour-bands"
+    # weston's shell beyond its desktop one, as its command-line options.
+    SHELL = []
 
     def __init__(self):
         super().__init__()
@@ -58,7 +60,7 @@ class Wayland_Session(Desktop_Session):
         self._session_env["WAYLAND_DISPLAY"] = self.SOCKET
         with open(self.log_path("weston.log"), "wb") as log:
             self._xvfb = subprocess.Popen(
-                ["weston", "--backend=headless-backend.so", "--use-pixman",
+                ["weston", "--backend=headless-backend.so", *self.SHELL, "--use-pixman",
                  f"--width={SCREEN[0]}", f"--height={SCREEN[1]}", f"--socket={self.SOCKET}",
                  f"--config={config}", "--idle-time=0", "--debug"],
                 stdout=log, stderr=log, env=self.env(), preexec_fn=_die_with_parent)

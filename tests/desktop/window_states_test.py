@@ -16,7 +16,6 @@ fixed size). The window refuses (an unset_fullscreen request, seen in the protoc
 few times, then gives in instead of trading messages with the compositor for ever, and
 stays usable: Exit ends it with status 0."""
 
-import os
 import re
 import subprocess
 import sys
@@ -25,8 +24,8 @@ import unittest
 
 import harness
 from program import Running_Program
-from wayland_session import WESTON_INI, SCREEN, Wayland_Program, Wayland_Session, require_wayland
-from x_session import Desktop_Session, _die_with_parent, poll
+from wayland_session import Wayland_Program, Wayland_Session, require_wayland
+from x_session import Desktop_Session, poll
 
 RESIZING = ("_NET_WM_STATE_FULLSCREEN", "_NET_WM_STATE_MAXIMIZED_VERT",
             "_NET_WM_STATE_MAXIMIZED_HORZ")
@@ -117,21 +116,7 @@ class Under_Openbox(unittest.TestCase):
 class Kiosk_Desktop(Wayland_Session):
     """weston with its kiosk shell, which makes every window fullscreen."""
 
-    def _start_x(self):
-        config = self.log_path("weston.ini")
-        with open(config, "w") as ini:
-            ini.write(WESTON_INI)
-        self._session_env["WAYLAND_DISPLAY"] = self.SOCKET
-        with open(self.log_path("weston.log"), "wb") as log:
-            self._xvfb = subprocess.Popen(
-                ["weston", "--backend=headless-backend.so", "--shell=kiosk-shell.so",
-                 "--use-pixman", f"--width={SCREEN[0]}", f"--height={SCREEN[1]}",
-                 f"--socket={self.SOCKET}", f"--config={config}", "--idle-time=0", "--debug"],
-                stdout=log, stderr=log, env=self.env(), preexec_fn=_die_with_parent)
-        socket = os.path.join(self._session_env["XDG_RUNTIME_DIR"], self.SOCKET)
-        poll("weston's socket", lambda: self._xvfb.poll() is None and os.path.exists(socket),
-             timeout=20)
-        self.display = self.SOCKET
+    SHELL = ["--shell=kiosk-shell.so"]
 
 
 class Kiosk_Program(Wayland_Program):
