@@ -79,10 +79,11 @@ class Package_Lists(unittest.TestCase):
     def test_what_run_installs_holds_no_tool_of_the_tests(self):
         self.assertEqual(sorted(self.run_install & set(TEST_TOOLS)), [])
         # Nor any other program only the test lists name: what both share are libraries
-        # Qt links, and the Python that Qt's development files bring.
+        # Qt links, and the interpreters the build tools bring (Qt's development files bring
+        # Python, dpkg-dev Perl; the Windows list names Perl for Qt's own build).
         shared = self.run_install & (self.every_list - self.run_lists)
-        self.assertEqual(sorted(name for name in shared
-                                if not name.startswith("lib") and name != "python3"), [])
+        self.assertEqual(sorted(name for name in shared if not name.startswith("lib") and
+                                name not in ("python3", "perl")), [])
 
     def test_the_check_sees_a_test_tool_brought_by_a_dependency(self):
         # The other side: a list that brought the tests' libraries by a package depending on
