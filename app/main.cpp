@@ -3,6 +3,7 @@
 #include "accessibility.h"
 #include "compositor_title_bars.h"
 #include "fonts.h"
+#include "hide_on_close.h"
 #include "main_window.h"
 #include "paint_check.h"
 #include "program_icon.h"
@@ -36,7 +37,11 @@ int main(int argc, char** argv) {
     install_qt_translations();
     install_window_accessibility();
 
-    show_in_top_window(new Main_Window, title_bar_is_ours());
+    QWidget* window = show_in_top_window(new Main_Window, title_bar_is_ours());
+    // On Wayland the window is hidden, not closed, and the event loop told to end: the
+    // program ends at once after it (below), so nothing is gained by taking the window down,
+    // and taking it down can free memory one of Qt's threads is still using.
+    hide_instead_of_closing_on_wayland(window, [] { QCoreApplication::exit(0); });
     const int status = QApplication::exec();
     // Taking the toolkit down (as main returns) can hang on Wayland.
     end_at_once_on_wayland(status);

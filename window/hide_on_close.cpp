@@ -1,0 +1,42 @@
+#include "hide_on_close.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QObject>
+#include <QWidget>
+#include <utility>
+
+namespace {
+
+class Hide_On_Close : public QObject {
+public:
+    Hide_On_Close(QWidget* widget, std::function<void()> after)
+        : QObject(widget), widget_(widget), after_(std::move(after)) {
+        widget->installEventFilter(this);
+    }
+
+    // The close event refused: Qt then leaves the native window alone.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != widget_ || event->type() != QEvent::Close) {
+            return false;
+        }
+        event->ignore();
+        widget_->hide();
+        if (after_) {
+            after_();
+        }
+        return true;
+    }
+
+private:
+    QWidget* widget_;
+    std::function<void()> after_;
+};
+
+} // namespace
+
+void hide_instead_of_closing_on_wayland(QWidget* widget, std::function<void()> after) {
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        new Hide_On_Close(widget, std::move(after));
+    }
+}
