@@ -135,8 +135,10 @@ class Comma_Locale : public testing::Test {
 protected:
     void SetUp() override {
         saved_ = std::setlocale(LC_ALL, nullptr);
-        for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "ru_RU.UTF-8", "ru_RU.utf8",
-                                 "fr_FR.UTF-8", "fr_FR.utf8"}) {
+        // glibc's names, then the Windows C runtime's.
+        for (const char* name :
+             {"de_DE.UTF-8", "de_DE.utf8", "ru_RU.UTF-8", "ru_RU.utf8", "fr_FR.UTF-8", "fr_FR.utf8",
+              "de-DE", "ru-RU", "German_Germany.1252"}) {
             if (std::setlocale(LC_ALL, name) != nullptr) {
                 if (std::string_view(std::localeconv()->decimal_point) == ",") {
                     return;
