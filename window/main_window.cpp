@@ -20,7 +20,6 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
@@ -126,18 +125,9 @@ void Main_Window::bind_controls() {
     }
 }
 
-namespace {
-
-// Numbers are written with the decimal separator of the regional settings.
-std::string decimal_separator() {
-    return QLocale::system().decimalPoint().toStdString();
-}
-
-} // namespace
-
 void Main_Window::hand_out_copy_reading() {
     copy_all_ = make_copy_reading(*this, [this] {
-        return QString::fromStdString(reading_line(reading(), decimal_separator()));
+        return QString::fromStdString(reading_line(reading(), toolkit::decimal_separator()));
     });
     for (Output_Box* box : findChildren<Output_Box*>()) {
         box->add_menu_actions({copy_all_});
@@ -200,7 +190,7 @@ Reading Main_Window::reading() const {
 
 void Main_Window::Tabl() {
     const Reading now = reading();
-    const std::string separator = decimal_separator();
+    const std::string separator = toolkit::decimal_separator();
     const Decoded out = Decode_Bands(now, separator);
     toolkit::set_text(Result, out.Result);
     toolkit::set_text(Result2, out.Result2);

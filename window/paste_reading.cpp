@@ -5,21 +5,17 @@
 #include "output_box.h"
 #include "parse_reading.h"
 #include "reading_notice.h"
+#include "toolkit.h"
 #include "value_entry.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QLocale>
 #include <QMimeData>
 #include <QShortcut>
 
 namespace {
-
-std::string decimal_separator() {
-    return QLocale::system().decimalPoint().toStdString();
-}
 
 QAbstractButton* button(const Main_Window& window, const QString& name) {
     return qobject_cast<QAbstractButton*>(window.control(name));
@@ -88,7 +84,7 @@ void show_reading_notice(Main_Window& window, const QString& reason) {
 
 bool take_reading_text(Main_Window& window, const QString& text) {
     const Parsed_Reading parsed =
-        parse_reading(window.reading(), text.toStdString(), decimal_separator());
+        parse_reading(window.reading(), text.toStdString(), toolkit::decimal_separator());
     if (!parsed.ok()) {
         show_reading_notice(window, QString::fromStdString(parsed.reason));
         return false;

@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QRadioButton>
 
 namespace toolkit {
@@ -43,3 +44,7 @@ void unload(QWidget* window) {
 }
 
 } // namespace toolkit
+
+std::string toolkit::decimal_separator() {
+    return QLocale::system().decimalPoint().toStdString();
+}

@@ -4,6 +4,7 @@
 // implement and never touch Qt details.
 
 #include <QRgb>
+#include <string>
 #include <string_view>
 
 class QWidget;
@@ -27,6 +28,9 @@ bool value(const QRadioButton* option);
 // Selects the option and deselects the others of its group. When it was not selected
 // before, its click handler runs before this returns.
 void select(QRadioButton* option);
+
+// The decimal separator of the regional settings, which every number is written with.
+std::string decimal_separator();
 
 // Closes the window; it is the only one, so the program ends.
 void unload(QWidget* window);

@@ -5,12 +5,12 @@
 #include "main_window.h"
 #include "parse_reading.h"
 #include "paste_reading.h"
+#include "toolkit.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -101,9 +101,9 @@ void Value_Entry::show_preview() {
     if (text.trimmed().isEmpty()) {
         preview = QString::fromUtf8(example);
     } else {
-        preview = preview_of(window_.reading(),
-                             parse_reading(window_.reading(), text.toStdString(),
-                                           QLocale::system().decimalPoint().toStdString()));
+        const Reading now = window_.reading();
+        preview =
+            preview_of(now, parse_reading(now, text.toStdString(), toolkit::decimal_separator()));
     }
     preview_->setText(preview);
     // A reason may take two lines.
