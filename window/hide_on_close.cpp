@@ -35,8 +35,12 @@ private:
 
 } // namespace
 
+bool hiding_instead_of_closing() {
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 void hide_instead_of_closing_on_wayland(QWidget* widget, std::function<void()> after) {
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+    if (hiding_instead_of_closing()) {
         new Hide_On_Close(widget, std::move(after));
     }
 }

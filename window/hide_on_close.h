@@ -15,6 +15,9 @@
 
 class QWidget;
 
+// Whether closes are turned into hides here: on Wayland.
+bool hiding_instead_of_closing();
+
 // On Wayland, a close of `widget` (it must be one that always accepts it, as menus and the
 // top-level window do) hides it instead, then runs `after`. Elsewhere it closes as usual.
 void hide_instead_of_closing_on_wayland(QWidget* widget, std::function<void()> after = {});

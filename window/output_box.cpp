@@ -1,6 +1,7 @@
 #include "output_box.h"
 
 #include "fonts.h"
+#include "hide_on_close.h"
 
 #include <QAccessibleWidget>
 #include <QAction>
@@ -133,7 +134,28 @@ void Output_Box::contextMenuEvent(QContextMenuEvent* event) {
         }
         menu->addAction(action);
     }
-    menu->setAttribute(Qt::WA_DeleteOnClose);
+    if (hiding_instead_of_closing()) {
+        // Qt deletes a line edit's menu as it closes, which takes its native window down:
+        // on Wayland that races with Qt's frame callbacks (see hide_on_close.h). There the
+        // box keeps one menu, which hides, and fills it at each opening with the entries of
+        // the menu just made, which has never been shown.
+        if (!kept_menu_) {
+            kept_menu_ = new QMenu(this);
+            hide_instead_of_closing_on_wayland(kept_menu_);
+        }
+        kept_menu_->clear();
+        kept_menu_->setObjectName(menu->objectName());
+        for (QAction* action : menu->actions()) {
+            if (action->parent() == menu) {
+                action->setParent(kept_menu_);
+            }
+            kept_menu_->addAction(action);
+        }
+        delete menu;
+        menu = kept_menu_;
+    } else {
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+    }
     menu->popup(event->globalPos());
 }
 

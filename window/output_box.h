@@ -14,6 +14,7 @@
 
 class QAccessibleInterface;
 class QAction;
+class QMenu;
 
 class Output_Box : public QLineEdit {
     Q_OBJECT
@@ -54,6 +55,8 @@ private:
     QFont nominal_font_;
     QFontMetrics nominal_metrics_;
     QList<QPointer<QAction>> menu_actions_;
+    // The menu kept from one opening to the next, where closing must not free it.
+    QMenu* kept_menu_ = nullptr;
     // The room depends only on the box's width; asking the style for it on every new text
     // would repeat the same work on each click.
     mutable int room_ = 0;

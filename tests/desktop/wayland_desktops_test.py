@@ -329,6 +329,74 @@ class On_Mutter(On_A_Desktop_Compositor):
         # The pointer off the place where the next case's window opens.
         session.move_to(2, 2)
 
+    def test_an_output_boxs_menu_opened_and_closed_many_times_under_load(self):
+        """A right-click on an output box opens its menu; the pointer moves onto an item,
+        which lights up, and Escape closes the menu at once: sixty times, with the program
+        sharing its processor with a busy loop and the threads in which Qt reads the
+        compositor's messages held back (the test's Qt plugin), as on a loaded machine. A
+        menu taken down as it closed freed its native window under one of those threads,
+        and Qt printed "QMutex: destroying locked mutex" (memory used after it was freed)
+        in about one closing in six; the program must print nothing. Then, looked at each
+        time, the menu opens and closes five times more, and Exit ends it with status 0."""
+        session = harness.session
+        ours = os.sched_getaffinity(0)
+        shared = {max(ours)}
+        # The program, its threads and the busy loop on one processor.
+        os.sched_setaffinity(0, shared)
+        try:
+            program = Nested_Program(session, harness.args.program, accessibility=False,
+                                     LANG="ru_RU.UTF-8", QT_PLUGIN_PATH=QT_PLUGINS,
+                                     QT_QPA_GENERIC_PLUGINS="holdbackeventthreads")
+            self._programs = [*getattr(self, "_programs", []), program]
+            busy = session.popen(["sh", "-c", "while :; do :; done"])
+        finally:
+            os.sched_setaffinity(0, ours)
+        try:
+            self.open_and_close_a_boxs_menu(program)
+        finally:
+            busy.kill()
+            busy.wait()
+        self.assertEqual(program.output(), "")
+        self.click_exit(program)
+        # The pointer off the place where the next case's window opens.
+        session.move_to(2, 2)
+
+    def open_and_close_a_boxs_menu(self, program):
+        session = harness.session
+        box_x, box_y = program.screen_point("R_Full")
+
+        def below_right_of_the_pointer():
+            """Where the menu opens: below and to the right of the pointer."""
+            shot = program.screenshot()
+            left, top = box_x - program.origin[0], box_y - program.origin[1]
+            return [shot.pixel(left + dx, top + dy) for dx in range(10, 110, 7)
+                    for dy in range(8, 60, 7)]
+
+        session.move_to(box_x, box_y)
+        before = below_right_of_the_pointer()
+        # Closed within a moment of opening, as a person who changed their mind does.
+        open_light_an_item_and_close = [
+            "click", "3", "sleep", "0.1", "mousemove_relative", "--", "30", "25",
+            "sleep", "0.03", "key", "Escape", "mousemove_relative", "--", "-30", "-25"]
+        for closing in range(60):
+            session.xdotool(*open_light_an_item_and_close)
+            poll(f"the menu gone, closing {closing + 1}",
+                 lambda: below_right_of_the_pointer() == before, timeout=10)
+        menus = []
+        for closing in range(5):
+            # The compositor sends the window the pointer again once it moves.
+            session.xdotool("mousemove_relative", "--", "1", "1", "mousemove_relative", "--",
+                            "-1", "-1", "sleep", "0.1", "click", "3")
+            poll(f"the menu, opening {closing + 1}",
+                 lambda: below_right_of_the_pointer() != before, timeout=10)
+            time.sleep(0.2)
+            menus.append(session.screenshot().rgb)
+            session.keys("Escape")
+            poll(f"the menu gone, closing {closing + 1}",
+                 lambda: below_right_of_the_pointer() == before, timeout=10)
+        # The same entries each time: none left over from an earlier opening.
+        self.assertTrue(all(menu == menus[0] for menu in menus), "the menu changed")
+
     def test_the_close_button_ends_it(self):
         program = self.started()
         buttons = self.assert_bar(program, OWN_BAR_HEIGHT, OWN_BAR_BACK)

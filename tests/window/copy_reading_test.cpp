@@ -278,6 +278,51 @@ TEST(Output_Box_Menu, ShowsQtsOwnEntriesThenTheActionsItWasHanded) {
     EXPECT_EQ(QApplication::clipboard()->text(), "4,7");
 }
 
+// Qt's own entries are those of the moment the menu opens (Копировать only with a
+// selection) and act, however often it opens, whether the menu is made anew each time or
+// kept and filled again, as on Wayland.
+TEST(Output_Box_Menu, QtsOwnEntriesFollowTheSelectionAtEachOpening) {
+    QWidget holder;
+    auto* box = new Output_Box(&holder);
+    box->resize(200, 20);
+    box->show_text(QStringLiteral("4,7 кОм"));
+    holder.show();
+    holder.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&holder));
+    const QString copy_keys = QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText);
+
+    qsizetype entries = -1;
+    for (int opening = 0; opening < 4; ++opening) {
+        const bool selected = opening % 2 == 1;
+        if (selected) {
+            box->setSelection(0, 3);
+        } else {
+            box->deselect();
+        }
+        QMenu* menu = open_context_menu(box);
+        ASSERT_NE(menu, nullptr) << opening;
+        if (entries >= 0) {
+            EXPECT_EQ(menu->actions().size(), entries) << "opening " << opening;
+        }
+        entries = menu->actions().size();
+        QAction* copy = nullptr;
+        for (QAction* action : menu->actions()) {
+            if (action->text().endsWith(copy_keys)) {
+                copy = action;
+            }
+        }
+        ASSERT_NE(copy, nullptr) << "Qt's copy entry, opening " << opening;
+        EXPECT_EQ(copy->isEnabled(), selected) << "opening " << opening;
+        if (selected) {
+            QApplication::clipboard()->setText(QLatin1String(untouched));
+            copy->trigger();
+            EXPECT_EQ(QApplication::clipboard()->text(), "4,7") << "opening " << opening;
+        }
+        menu->close();
+        QCoreApplication::processEvents();
+    }
+}
+
 // The program shows the form inside a top-level window of its own, under its title bar where
 // the desktop draws none.
 TEST(Copy_Reading_In_A_Frame, CtrlCCopiesTheWholeReadingThereToo) {
