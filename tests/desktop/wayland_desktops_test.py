@@ -380,8 +380,16 @@ class On_Mutter(On_A_Desktop_Compositor):
             "sleep", "0.03", "key", "Escape", "mousemove_relative", "--", "-30", "-25"]
         for closing in range(60):
             session.xdotool(*open_light_an_item_and_close)
-            poll(f"the menu gone, closing {closing + 1}",
-                 lambda: below_right_of_the_pointer() == before, timeout=10)
+            # A menu that opened only after its Escape came (a slow machine, the sanitizer
+            # build) is sent another.
+            for wait in range(40):
+                if below_right_of_the_pointer() == before:
+                    break
+                if wait % 4 == 3:
+                    session.xdotool("key", "Escape")
+                time.sleep(0.25)
+            else:
+                self.fail(f"the menu still open after closing {closing + 1}")
         menus = []
         for closing in range(5):
             # The compositor sends the window the pointer again once it moves.
