@@ -141,10 +141,10 @@ void Output_Box::contextMenuEvent(QContextMenuEvent* event) {
         // the menu just made, which has never been shown.
         if (!kept_menu_) {
             kept_menu_ = new QMenu(this);
+            kept_menu_->setObjectName(menu->objectName());
             hide_instead_of_closing_on_wayland(kept_menu_);
         }
         kept_menu_->clear();
-        kept_menu_->setObjectName(menu->objectName());
         for (QAction* action : menu->actions()) {
             if (action->parent() == menu) {
                 action->setParent(kept_menu_);

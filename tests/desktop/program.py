@@ -63,10 +63,14 @@ class Running_Program:
 
     # --- the X window -------------------------------------------------------------------
 
-    def _find_window(self):
+    def _fail_if_ended(self):
+        """Looking for the window, fails at once if the program has already ended."""
         if self.process.poll() is not None:
             raise AssertionError(f"the program ended with status {self.process.returncode} "
-                                 f"before showing its window: {self.output()}")
+                                 f"before showing its window: {self.output()[-2000:]}")
+
+    def _find_window(self):
+        self._fail_if_ended()
         found = subprocess.run(["xdotool", "search", "--pid", str(self.process.pid),
                                 "--name", "^" + TITLE.replace(".", r"\.") + "$"],
                                capture_output=True, text=True, env=self.session.env())

@@ -148,9 +148,7 @@ class Wayland_Program(Running_Program):
         super().__init__(session, program, QT_QPA_PLATFORM="wayland", **env)
 
     def _find_window(self):
-        if self.process.poll() is not None:
-            raise AssertionError(f"the program ended with status {self.process.returncode} "
-                                 f"before showing its window: {self.output()}")
+        self._fail_if_ended()
         found = box_of(self.session.screenshot(), WINDOW_BACK)
         if found is None:
             return None

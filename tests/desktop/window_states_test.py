@@ -128,9 +128,7 @@ class Kiosk_Program(Wayland_Program):
         super().__init__(session, program, WAYLAND_DEBUG="client", **env)
 
     def _find_window(self):
-        if self.process.poll() is not None:
-            raise AssertionError(f"the program ended with status {self.process.returncode} "
-                                 f"before showing its window: {self.output()[-2000:]}")
+        self._fail_if_ended()
         return re.search(r"wl_surface@\d+\.attach\(wl_buffer", self.output())
 
     def _geometry(self):

@@ -227,19 +227,27 @@ TEST_F(Copy_Reading, AReadingWithoutAValueLeavesTheClipboardAsItWas) {
     }
 }
 
+// An output box alone in an active window, showing a value.
+class Output_Box_Menu : public ::testing::Test {
+protected:
+    void SetUp() override {
+        box->resize(200, 20);
+        box->show_text(QStringLiteral("4,7 кОм"));
+        holder.show();
+        holder.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&holder));
+    }
+
+    QWidget holder;
+    Output_Box* box = new Output_Box(&holder);
+};
+
 // The box knows nothing of the window: its menu is Qt's own and, after a separator, the
 // actions it was handed, in their order; Ctrl+C with nothing selected goes to a shortcut of
 // the window it sits in, and with a selection copies that.
-TEST(Output_Box_Menu, ShowsQtsOwnEntriesThenTheActionsItWasHanded) {
-    QWidget holder;
-    auto* box = new Output_Box(&holder);
-    box->resize(200, 20);
-    box->show_text(QStringLiteral("4,7 кОм"));
-    holder.show();
-    holder.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&holder));
+TEST_F(Output_Box_Menu, ShowsQtsOwnEntriesThenTheActionsItWasHanded) {
 
-    const auto entries = [box] {
+    const auto entries = [this] {
         QMenu* menu = open_context_menu(box);
         QStringList texts;
         for (const QAction* action : menu ? menu->actions() : QList<QAction*>{}) {
@@ -281,14 +289,7 @@ TEST(Output_Box_Menu, ShowsQtsOwnEntriesThenTheActionsItWasHanded) {
 // Qt's own entries are those of the moment the menu opens (Копировать only with a
 // selection) and act, however often it opens, whether the menu is made anew each time or
 // kept and filled again, as on Wayland.
-TEST(Output_Box_Menu, QtsOwnEntriesFollowTheSelectionAtEachOpening) {
-    QWidget holder;
-    auto* box = new Output_Box(&holder);
-    box->resize(200, 20);
-    box->show_text(QStringLiteral("4,7 кОм"));
-    holder.show();
-    holder.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&holder));
+TEST_F(Output_Box_Menu, QtsOwnEntriesFollowTheSelectionAtEachOpening) {
     const QString copy_keys = QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText);
 
     qsizetype entries = -1;

@@ -63,6 +63,15 @@ protected:
         return texts;
     }
 
+    // Shows `other` and makes it the active window, leaving the holder inactive.
+    void activate_another(QWidget& other) const {
+        other.resize(100, 100);
+        other.show();
+        other.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+        ASSERT_FALSE(holder_->isActiveWindow());
+    }
+
     // The bar's pixels as they stand in the window's backing store, that is as last painted
     // there, not painted afresh for the picture.
     QImage painted_bar() const {
@@ -187,11 +196,7 @@ TEST_F(Own_Title_Bar, TheTitleIsBlackWhileTheWindowIsActiveAndDimmedWhileAnother
     EXPECT_GE(contrast(active, bar_face), 4.5) << std::hex << active;
 
     QWidget other;
-    other.resize(100, 100);
-    other.show();
-    other.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-    ASSERT_FALSE(holder_->isActiveWindow());
+    ASSERT_NO_FATAL_FAILURE(activate_another(other));
     // Half-transparent black on the bar's face: 0xEF * (1 - 128/255), 0x77, give or take
     // the rounding of the blend. The bar repaints itself on its own: Qt tells the top-level
     // window of the change, and repaints nothing, the palette being the same in both states.
@@ -308,11 +313,7 @@ TEST_F(Own_Title_Bar, WhileAnotherWindowIsActiveOnlyTheTitleChanges) {
     };
     const QImage active = painted();
     QWidget other;
-    other.resize(100, 100);
-    other.show();
-    other.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-    ASSERT_FALSE(holder_->isActiveWindow());
+    ASSERT_NO_FATAL_FAILURE(activate_another(other));
     const QImage inactive = painted();
     const qreal ratio = active.devicePixelRatio();
     const QRect form_area(form_->geometry().topLeft() * ratio, form_->size() * ratio);
