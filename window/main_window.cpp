@@ -19,7 +19,6 @@
 #include <QButtonGroup>
 #include <QEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
@@ -96,7 +95,7 @@ void Main_Window::bind_controls() {
     const Binding<QRadioButton> options[] = {
         BINDING(Op_R), BINDING(Op_C), BINDING(Op_G), BINDING(L3_En), BINDING(L4_En), BINDING(L5_En),
     };
-    const Binding<QLineEdit> boxes[] = {
+    const Binding<Output_Box> boxes[] = {
         BINDING(Result), BINDING(Ed_Izm),  BINDING(Result2),
         BINDING(R_Full), BINDING(Result3), BINDING(Result4),
     };

@@ -16,11 +16,11 @@
 
 class QAction;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class Colour_Column;
 class Focus_Ring;
+class Output_Box;
 class Swatch;
 
 class Main_Window : public QWidget {
@@ -104,8 +104,8 @@ private:
     // Controls the handlers touch, bound by name from one table as the window is built.
     QRadioButton *Op_R = nullptr, *Op_C = nullptr, *Op_G = nullptr;
     QRadioButton *L3_En = nullptr, *L4_En = nullptr, *L5_En = nullptr;
-    QLineEdit *Result = nullptr, *Ed_Izm = nullptr, *Result2 = nullptr, *R_Full = nullptr,
-              *Result3 = nullptr, *Result4 = nullptr;
+    Output_Box *Result = nullptr, *Ed_Izm = nullptr, *Result2 = nullptr, *R_Full = nullptr,
+               *Result3 = nullptr, *Result4 = nullptr;
     QPushButton* Exit_Btn = nullptr;
     // «Копировать всё»: the window's, handed to every output box's menu.
     QAction* copy_all_ = nullptr;

@@ -7,7 +7,7 @@
 
 #include <string_view>
 
-class QLineEdit;
+class Output_Box;
 
-void show_reading_hints(QLineEdit* full_value_box, QLineEdit* nominal_box, const Reading& reading,
+void show_reading_hints(Output_Box* full_value_box, Output_Box* nominal_box, const Reading& reading,
                         std::string_view decimal_separator);

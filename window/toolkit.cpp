@@ -43,8 +43,8 @@ void unload(QWidget* window) {
     window->close();
 }
 
-} // namespace toolkit
-
-std::string toolkit::decimal_separator() {
+std::string decimal_separator() {
     return QLocale::system().decimalPoint().toStdString();
 }
+
+} // namespace toolkit
