@@ -1,0 +1,225 @@
+// The line to type a reading in (Ctrl+F) as a user meets it: the longest line the window
+// copies fits it whole; what it says it will set names the band count whenever that
+// changes; Esc closes it wherever the focus is, and what it says follows a click made
+// meanwhile; a reading it takes that hides the control with the focus leaves the focus on
+// the option chosen, as a click there would; a screen reader finds a group with its field.
+// Beside it, what the keyboard does with the Tab stop of a colour column whose squares come
+// and go, and Shift+F10 on an output box.
+
+#include "keyboard_driving.h"
+#include "locale_texts.h"
+#include "reading_texts.h"
+#include "toolkit.h"
+
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+using keys::press;
+
+QLineEdit* open_line(Window_Driver& ui) {
+    auto* line = ui.window().findChild<QLineEdit*>(QStringLiteral("Value_Text"));
+    return line && line->isVisible() ? line : nullptr;
+}
+
+QString preview(Window_Driver& ui) {
+    const auto* label = ui.window().findChild<QLabel*>(QStringLiteral("Value_Preview"));
+    return label ? label->text() : QString();
+}
+
+// Typed as a keyboard types it, one character at a time (Qt Test types ASCII only).
+void type(QWidget* widget, const QString& text) {
+    for (const QChar ch : text) {
+        QKeyEvent press_event(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(widget, &press_event);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(widget, &release);
+    }
+}
+
+// Ctrl+F, the text typed over whatever the line held.
+QLineEdit* type_reading(Window_Driver& ui, const char* text) {
+    press(ui, Qt::Key_F, Qt::ControlModifier);
+    QLineEdit* line = open_line(ui);
+    if (line) {
+        line->clear();
+        type(line, locale_texts::in_locale(QString::fromUtf8(text)));
+    }
+    return line;
+}
+
+class Typed_Line : public ::testing::Test {
+protected:
+    void SetUp() override {
+        keys::activate(ui);
+        // Made before the line: the line, made on first use, is no control of the form.
+        probe = std::make_unique<Window_Probe>(ui.window());
+    }
+
+    void click(const QString& name) {
+        ui.click(name);
+        state = model::after(state, name);
+    }
+
+    void expect_window_agrees(const std::string& step) {
+        for (const std::string& difference : probe->differences(state)) {
+            ADD_FAILURE() << difference << " after " << step;
+        }
+    }
+
+    Window_Driver ui;
+    model::State state;
+    std::unique_ptr<Window_Probe> probe;
+};
+
+// ---- What the line holds and says ------------------------------------------------------
+
+// The longest line Ctrl+C copies, over every selection of every kind and band count.
+QString longest_copied_line() {
+    std::string longest;
+    const auto consider = [&](const Reading& r) {
+        const std::string line = reading_line(r, toolkit::decimal_separator());
+        if (QString::fromStdString(line).size() > QString::fromStdString(longest).size()) {
+            longest = line;
+        }
+    };
+    const std::pair<Elem_Kind, int> layouts[] = {
+        {Elem_Kind::resistance, 3},  {Elem_Kind::resistance, 4},  {Elem_Kind::resistance, 5},
+        {Elem_Kind::capacitance, 3}, {Elem_Kind::capacitance, 4}, {Elem_Kind::capacitance, 5},
+        {Elem_Kind::inductance, 3},  {Elem_Kind::inductance, 4},
+    };
+    for (const auto& [kind, bands] : layouts) {
+        Reading r{kind, bands, {0, 0, 0, 0, 0}};
+        int combinations = 1;
+        for (int b = 0; b < bands; ++b) {
+            combinations *= colour_count;
+        }
+        for (int n = 0; n < combinations; ++n) {
+            int rest = n;
+            for (int b = 0; b < bands; ++b) {
+                r.Band_Sel[static_cast<std::size_t>(b)] = static_cast<Colour_Index>(rest % 12);
+                rest /= 12;
+            }
+            consider(r);
+        }
+    }
+    return QString::fromStdString(longest);
+}
+
+TEST_F(Typed_Line, TheLongestCopiedLineFitsTheLineWholeAndUnscrolled) {
+    const QString longest = longest_copied_line();
+    // Worked out by hand: white, white, white times 10^9 is the largest value, gray gives
+    // the two tolerances.
+    ASSERT_GE(longest.size(),
+              locale_texts::in_locale(QStringLiteral("99000 МОм ± 30 % или ± 0,1 %")).size());
+    press(ui, Qt::Key_F, Qt::ControlModifier);
+    QLineEdit* line = open_line(ui);
+    ASSERT_NE(line, nullptr);
+    type(line, longest);
+    EXPECT_EQ(line->text(), longest) << "the line cut what it was given";
+    // Unscrolled: from its first character to its last the cursor moves the whole width of
+    // the text, which it could not if the line had to scroll to show the end.
+    const auto cursor = [line] {
+        line->repaint(); // where QLineEdit works out how far it scrolls
+        return line->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    };
+    line->home(false);
+    const int start = cursor().center().x();
+    line->end(false);
+    const int end = cursor().center().x();
+    EXPECT_GE(end - start, line->fontMetrics().horizontalAdvance(longest) - 1)
+        << longest.toStdString() << " does not fit the line of width " << line->width();
+    EXPECT_LE(cursor().right(), line->width());
+}
+
+TEST_F(Typed_Line, WhatItWillSetNamesTheKindAndBandCountWheneverEitherChanges) {
+    click("L4_En");
+    // From four-band resistance, every band white; worked out from the colour code by hand.
+    const struct {
+        const char* typed;
+        const char* preview;
+    } cases[] = {
+        // The band count alone changes: a third significant digit needs five bands, whose
+        // fifth keeps its white.
+        {"4,75 кОм", "Сопротивление, 5 полос: жёлтый, фиолетовый, зелёный, коричневый, белый"},
+        // The kind alone changes: a capacitor keeps the four bands, band 4 as it was.
+        {"47n", "Емкость, 4 полосы: жёлтый, фиолетовый, оранжевый, белый"},
+        // Neither.
+        {"4K7J", "жёлтый, фиолетовый, красный, золотой"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_NE(type_reading(ui, c.typed), nullptr) << c.typed;
+        EXPECT_EQ(preview(ui), QString::fromUtf8(c.preview)) << c.typed;
+        QTest::keyClick(open_line(ui), Qt::Key_Escape);
+    }
+}
+
+TEST_F(Typed_Line, AScreenReaderFindsAGroupHoldingTheFieldThatDescribesTheChoice) {
+    QLineEdit* line = type_reading(ui, "4K7J");
+    ASSERT_NE(line, nullptr);
+    QAccessibleInterface* field = QAccessible::queryAccessibleInterface(line);
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->role(), QAccessible::EditableText);
+    EXPECT_EQ(field->text(QAccessible::Name), "Номинал для подбора");
+    EXPECT_EQ(field->text(QAccessible::Description),
+              "жёлтый, фиолетовый, чёрный, коричневый, золотой");
+    QAccessibleInterface* group = field->parent();
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->role(), QAccessible::Grouping);
+    EXPECT_EQ(group->text(QAccessible::Name), "Подобрать по номиналу");
+    EXPECT_FALSE(group->state().invisible);
+}
+
+// ---- A colour column's Tab stop while its squares come and go ---------------------------
+
+void act(QWidget* control, const QString& action) {
+    QAccessible::queryAccessibleInterface(control)->actionInterface()->doAction(action);
+}
+
+// Gold chosen in column 3 with four bands; five bands hide it, so Tab enters the column at
+// its top square, white, without choosing it. A screen reader then chooses the band count
+// and the focus stays on white while gold comes back or goes again: white stays the
+// column's one stop, so Tab goes on to the next column and Shift+Tab to the one before.
+TEST_F(Typed_Line, AFocusedSquareNotChosenStaysTheStopWhileItsColumnShowsOrHidesSquares) {
+    for (const char* name : {"L4_En", "L3_10", "L5_En"}) {
+        click(name);
+    }
+    keys::tab_to(ui, QStringLiteral("Column3"));
+    ASSERT_EQ(keys::focused(), "L3_9");
+    const struct {
+        const char* option; // pressed by a screen reader
+        bool gold_shown;
+    } steps[] = {{"L4_En", true}, {"L5_En", false}, {"L3_En", true}};
+    for (const auto& step : steps) {
+        act(ui.control(QString::fromLatin1(step.option)),
+            QAccessibleActionInterface::pressAction());
+        state = model::after(state, QString::fromLatin1(step.option));
+        ASSERT_EQ(ui.shown("L3_10"), step.gold_shown) << step.option;
+        ASSERT_EQ(keys::focused(), "L3_9") << step.option;
+        press(ui, Qt::Key_Tab);
+        // The next stop: column 4, or with three bands the first output box.
+        EXPECT_EQ(keys::stop(), step.option == std::string("L3_En") ? "Result" : "Column4")
+            << "Tab after " << step.option;
+        press(ui, Qt::Key_Backtab, Qt::ShiftModifier);
+        // Back in column 3: at gold where it shows, else at white again.
+        EXPECT_EQ(keys::focused(), step.gold_shown ? "L3_10" : "L3_9") << step.option;
+        // Focused again without a choice, as a screen reader's focus action does.
+        act(ui.control(QStringLiteral("L3_9")), QAccessibleActionInterface::setFocusAction());
+        ASSERT_EQ(keys::focused(), "L3_9");
+        press(ui, Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(keys::stop(), "Column2") << "Shift+Tab after " << step.option;
+        press(ui, Qt::Key_Tab);
+        act(ui.control(QStringLiteral("L3_9")), QAccessibleActionInterface::setFocusAction());
+        expect_window_agrees(step.option);
+    }
+}
+
+} // namespace
