@@ -63,6 +63,13 @@ Value_Entry::Value_Entry(Main_Window& window)
     text_->installEventFilter(this);
     connect(text_, &QLineEdit::textChanged, this, &Value_Entry::show_preview);
     connect(text_, &QLineEdit::returnPressed, this, &Value_Entry::take);
+    // While the line is open the focus may go about the window; where it was last is where
+    // it comes back to.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (isVisible() && now && window_.isAncestorOf(now) && !isAncestorOf(now)) {
+            focus_before_ = now;
+        }
+    });
     hide();
 }
 
@@ -87,12 +94,13 @@ void Value_Entry::open() {
 }
 
 void Value_Entry::close_entry() {
-    hide();
-    if (focus_before_ && focus_before_->isVisibleTo(&window_)) {
+    // Placed before the line hides, which would send it on to the next stop first. Where that
+    // control is hidden too, the next stop is what Qt gives it.
+    if (isAncestorOf(window()->focusWidget()) && focus_before_ &&
+        focus_before_->isVisibleTo(&window_)) {
         focus_before_->setFocus(Qt::OtherFocusReason);
-    } else {
-        window_.setFocus(Qt::OtherFocusReason);
     }
+    hide();
 }
 
 void Value_Entry::show_preview() {
@@ -115,11 +123,16 @@ void Value_Entry::show_preview() {
 }
 
 void Value_Entry::take() {
-    if (take_reading_text(window_, text_->text())) {
-        close_entry();
-    } else {
+    const QString text = text_->text();
+    if (!parse_reading(window_.reading(), text.toStdString(), toolkit::decimal_separator()).ok()) {
+        take_reading_text(window_, text); // says why, and the line stays for a correction
         show_preview();
+        return;
     }
+    // The line closes first, so that the choices meet the focus where it was: a choice that
+    // hides the focused control then leaves the focus on the option chosen, as a paste does.
+    close_entry();
+    take_reading_text(window_, text);
 }
 
 bool Value_Entry::eventFilter(QObject* watched, QEvent* event) {

@@ -18,6 +18,8 @@ public:
 
     // Shows the line with its text selected and gives it the focus.
     void open();
+    // Hides the line; the focus, if the line had it, goes back to where it was last in the
+    // window.
     void close_entry();
 
 protected:
@@ -32,5 +34,6 @@ private:
     Main_Window& window_;
     QLineEdit* text_;
     QLabel* preview_;
+    // The control that had the focus last in the window outside the line.
     QPointer<QWidget> focus_before_;
 };

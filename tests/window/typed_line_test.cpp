@@ -178,6 +178,43 @@ TEST_F(Typed_Line, AScreenReaderFindsAGroupHoldingTheFieldThatDescribesTheChoice
     EXPECT_FALSE(group->state().invisible);
 }
 
+// ---- Where the focus goes ---------------------------------------------------------------
+
+TEST_F(Typed_Line, AReadingThatHidesTheFocusedControlLeavesTheFocusOnTheOptionChosen) {
+    // The focus reached with the keyboard, then Ctrl+F, the reading, Enter. Where it must be
+    // after: where it was while that is still shown, else the option whose choice hid it, as
+    // a click on that option would leave it (worked out from the README's rules).
+    const struct {
+        const char* kind; // clicked first
+        const char* place;
+        const char* typed;
+        const char* focus_after;
+    } cases[] = {
+        // Three bands hide column 5: the five-band capacitor offers no gold multiplier.
+        {"Op_C", "Column5", "4,7 пФ", "L3_En"},
+        // A resistor hides the voltage box.
+        {"Op_C", "Result4", "4,7 кОм", "Op_R"},
+        // An inductor hides the option "5": its choice selects "4", which takes the focus.
+        {"Op_R", "L5_En", "100 мкГн", "L4_En"},
+        // A reading that hides nothing: the focus goes back where it was.
+        // Band 2 turns violet: the focus follows its column's check, as it does for a paste.
+        {"Op_R", "Column2", "4K7J", "L2_7"},
+        {"Op_R", "R_Full", "47 Ом ± 20 %", "R_Full"},
+    };
+    for (const auto& c : cases) {
+        Window_Driver fresh;
+        keys::activate(fresh);
+        fresh.click(QString::fromLatin1(c.kind));
+        keys::tab_to(fresh, QString::fromLatin1(c.place));
+        ASSERT_NE(type_reading(fresh, c.typed), nullptr) << c.typed;
+        QTest::keyClick(open_line(fresh), Qt::Key_Return);
+        ASSERT_EQ(open_line(fresh), nullptr) << c.typed << " was not taken";
+        EXPECT_EQ(keys::focused(), c.focus_after) << c.typed << " from " << c.place;
+        // The keyboard moved the focus last: the ring shows where it is.
+        EXPECT_EQ(keys::ring(fresh), c.focus_after) << c.typed << " from " << c.place;
+    }
+}
+
 // ---- A colour column's Tab stop while its squares come and go ---------------------------
 
 void act(QWidget* control, const QString& action) {
