@@ -178,6 +178,47 @@ TEST_F(Typed_Line, AScreenReaderFindsAGroupHoldingTheFieldThatDescribesTheChoice
     EXPECT_FALSE(group->state().invisible);
 }
 
+// ---- Esc, and a click while the line is open ----------------------------------------------
+
+TEST_F(Typed_Line, EscClosesTheLineWhereverTheFocusIsAndLeavesTheFocusThere) {
+    click("Op_C");
+    // Each place reached with Tab from the open line, as a keyboard user goes.
+    for (const char* place : {"Op_C", "L5_En", "Column2", "R_Full", "Result4", "Exit_Btn"}) {
+        press(ui, Qt::Key_F, Qt::ControlModifier);
+        ASSERT_NE(open_line(ui), nullptr) << place;
+        keys::tab_to(ui, QString::fromLatin1(place));
+        const QString focus = keys::focused();
+        press(ui, Qt::Key_Escape);
+        EXPECT_EQ(open_line(ui), nullptr) << "Esc on " << place;
+        EXPECT_EQ(keys::focused(), focus) << "Esc on " << place;
+        EXPECT_TRUE(ui.window().isVisible()) << "Esc on " << place << " is not Exit";
+        expect_window_agrees(std::string("Esc on ") + place);
+    }
+    // Closed, Esc does nothing.
+    press(ui, Qt::Key_Escape);
+    EXPECT_EQ(keys::focused(), "Exit_Btn");
+    EXPECT_TRUE(ui.window().isVisible());
+}
+
+TEST_F(Typed_Line, WhatItWillSetFollowsAClickMadeWhileItIsOpen) {
+    click("L4_En");
+    QLineEdit* line = type_reading(ui, "4K7J");
+    ASSERT_NE(line, nullptr);
+    ASSERT_EQ(preview(ui), "жёлтый, фиолетовый, красный, золотой");
+    // A click on "5" takes the focus from the line, which stays open; with five bands 4K7 is
+    // 470 times 10, and the fifth band is the tolerance.
+    click("L5_En");
+    ASSERT_EQ(keys::focused(), "L5_En");
+    ASSERT_NE(open_line(ui), nullptr);
+    const char* five_bands = "жёлтый, фиолетовый, чёрный, коричневый, золотой";
+    EXPECT_EQ(preview(ui), five_bands);
+    EXPECT_EQ(line->accessibleDescription(), five_bands);
+    // And a click on another kind: 4K7 is ohms whatever is shown.
+    click("Op_C");
+    EXPECT_EQ(preview(ui),
+              "Сопротивление, 5 полос: жёлтый, фиолетовый, чёрный, коричневый, золотой");
+}
+
 // ---- Where the focus goes ---------------------------------------------------------------
 
 TEST_F(Typed_Line, AReadingThatHidesTheFocusedControlLeavesTheFocusOnTheOptionChosen) {
