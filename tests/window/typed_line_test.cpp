@@ -300,4 +300,33 @@ TEST_F(Typed_Line, AFocusedSquareNotChosenStaysTheStopWhileItsColumnShowsOrHides
     }
 }
 
+// ---- Shift+F10 --------------------------------------------------------------------------
+
+TEST_F(Typed_Line, ShiftF10OpensAnOutputBoxsMenuWhereTheMenuKeyWould) {
+    for (const char* name : {"Result", "R_Full", "Result3"}) {
+        QWidget* box = ui.control(QString::fromLatin1(name));
+        box->setFocus(Qt::TabFocusReason);
+        press(ui, Qt::Key_F10, Qt::ShiftModifier);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr) << name;
+        bool copy_all = false;
+        for (const QAction* action : menu->actions()) {
+            copy_all = copy_all || action->text().startsWith(QStringLiteral("Копировать всё"));
+        }
+        EXPECT_TRUE(copy_all) << name;
+        // Where Qt opens it for the Menu key: at the box's text cursor.
+        const QPoint cursor =
+            box->mapToGlobal(box->inputMethodQuery(Qt::ImCursorRectangle).toRect().center());
+        EXPECT_EQ(menu->pos(), cursor) << name;
+        menu->close();
+        QCoreApplication::processEvents();
+        keys::activate(ui);
+    }
+    // F10 alone and Shift with another key open nothing.
+    ui.control(QStringLiteral("R_Full"))->setFocus(Qt::TabFocusReason);
+    press(ui, Qt::Key_F10);
+    press(ui, Qt::Key_F9, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
 } // namespace
