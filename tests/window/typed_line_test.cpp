@@ -256,6 +256,28 @@ TEST_F(Typed_Line, AReadingThatHidesTheFocusedControlLeavesTheFocusOnTheOptionCh
     }
 }
 
+// ---- The notice of a reading not taken ----------------------------------------------------
+
+// The notice is a window of its own, placed on the screen: when the window it belongs to is
+// moved, it goes along, just under the full-value box.
+TEST_F(Typed_Line, TheNoticeStaysUnderTheFullValueBoxWhenTheWindowMoves) {
+    QLineEdit* line = type_reading(ui, "4,75 nF");
+    ASSERT_NE(line, nullptr);
+    QTest::keyClick(line, Qt::Key_Return);
+    const auto* notice = ui.window().findChild<QLabel*>(QStringLiteral("Reading_Notice"));
+    ASSERT_TRUE(notice && notice->isVisible());
+    const QWidget* full = ui.control(QStringLiteral("R_Full"));
+    QWidget* top = ui.window().window();
+    for (const QPoint by : {QPoint(40, 30), QPoint(-25, 60)}) {
+        const QPoint under_before = full->mapToGlobal(QPoint(0, full->height() + 2));
+        top->move(top->pos() + by);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return full->mapToGlobal(QPoint(0, full->height() + 2)) == under_before + by; }));
+        EXPECT_TRUE(notice->isVisible());
+        EXPECT_EQ(notice->pos(), under_before + by);
+    }
+}
+
 // ---- A colour column's Tab stop while its squares come and go ---------------------------
 
 void act(QWidget* control, const QString& action) {
