@@ -2,9 +2,10 @@
 // copies fits it whole; what it says it will set names the band count whenever that
 // changes; Esc closes it wherever the focus is, and what it says follows a click made
 // meanwhile; a reading it takes that hides the control with the focus leaves the focus on
-// the option chosen, as a click there would; a screen reader finds a group with its field.
-// Beside it, what the keyboard does with the Tab stop of a colour column whose squares come
-// and go, and Shift+F10 on an output box.
+// the option chosen, as a click there would; a screen reader finds a group with its field;
+// the notice of a reading not taken stays under its box when the window moves. Beside it,
+// what the keyboard does with the Tab stop of a colour column whose squares come and go,
+// and Shift+F10 on an output box.
 
 #include "keyboard_driving.h"
 #include "locale_texts.h"
