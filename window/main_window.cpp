@@ -202,4 +202,5 @@ void Main_Window::Tabl() {
     show_reading_hints(R_Full, Result, now, separator);
     // A reading without a value ("?") has no line to copy.
     copy_all_->setEnabled(exact_reading(now).has_value());
+    emit reading_changed();
 }

@@ -60,6 +60,10 @@ public:
     // A mouse press anywhere on the window, its title bar included, hides the focus ring.
     void hide_focus_ring();
 
+signals:
+    // Tabl has shown the reading anew: every choice, however it was made, ends here.
+    void reading_changed();
+
 protected:
     // A press on the frame round the window (the title bar its holder draws) is a press on
     // the window too.

@@ -6,6 +6,7 @@
 #include <QAccessibleWidget>
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QStyle>
@@ -119,6 +120,20 @@ bool Output_Box::event(QEvent* event) {
         return true;
     }
     return QLineEdit::event(event);
+}
+
+void Output_Box::keyPressEvent(QKeyEvent* event) {
+    // Qt opens a context menu for the Menu key alone, at the focused control's text cursor;
+    // Shift+F10, the other key for it on every desktop, reaches the box as a plain key.
+    if (event->key() == Qt::Key_F10 &&
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier) {
+        const QPoint at = inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, mapToGlobal(at),
+                               event->modifiers());
+        QCoreApplication::sendEvent(this, &menu);
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
 }
 
 void Output_Box::contextMenuEvent(QContextMenuEvent* event) {

@@ -41,6 +41,8 @@ protected:
     // Ctrl+C with nothing selected is left to the window.
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // Shift+F10 opens the context menu as the Menu key does.
+    void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:

@@ -34,8 +34,15 @@ Reading_Notice::Reading_Notice(QWidget* window)
 bool Reading_Notice::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Hide || event->type() == QEvent::WindowDeactivate) {
         hide();
+    } else if (event->type() == QEvent::Move && isVisible() && box_ && watched == box_->window()) {
+        // A window of its own, the notice does not move with the one it belongs to.
+        place_under_box();
     }
     return QLabel::eventFilter(watched, event);
+}
+
+void Reading_Notice::place_under_box() {
+    move(box_->mapToGlobal(QPoint(0, box_->height() + 2)));
 }
 
 void Reading_Notice::show_under(QWidget* box, const QString& reason) {
@@ -48,7 +55,10 @@ void Reading_Notice::show_under(QWidget* box, const QString& reason) {
     setWordWrap(true);
     setMaximumWidth(form->width() - box->mapTo(form, QPoint(0, 0)).x() - 4);
     adjustSize();
-    move(box->mapToGlobal(QPoint(0, box->height() + 2)));
+    box_ = box;
+    // The top-level window is the one that moves; it may hold the form or be the form.
+    box->window()->installEventFilter(this);
+    place_under_box();
     show();
     raise();
     // Qt tells screen readers of no tooltip window that appears (QWidget's show leaves

@@ -3,6 +3,7 @@
 // box and announced to screen readers as a notification.
 
 #include <QLabel>
+#include <QPointer>
 
 class QAccessibleInterface;
 class QTimer;
@@ -15,11 +16,15 @@ public:
     void show_under(QWidget* box, const QString& reason);
 
 protected:
-    // Goes with the window, as Qt's tooltips do, when it is hidden or another one activated.
+    // Goes with the window, as Qt's tooltips do, when it is hidden or another one activated;
+    // stays under the box when the window is moved.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void place_under_box();
+
     QTimer* hide_timer_;
+    QPointer<QWidget> box_;
 };
 
 // What screen readers see of the notice: a notification with the reason as its name.

@@ -120,6 +120,12 @@ bool Title_Bar::eventFilter(QObject* watched, QEvent* event) {
     if (!moving_armed_) {
         return QWidget::eventFilter(watched, event);
     }
+    // Escape is the move's first: a shortcut that wants it too (the typed line's) waits.
+    if (event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        event->accept();
+        return true;
+    }
     const bool press = event->type() == QEvent::MouseButtonPress;
     const bool escape = event->type() == QEvent::KeyPress &&
                         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;

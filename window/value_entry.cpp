@@ -8,9 +8,9 @@
 #include "toolkit.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -60,9 +60,27 @@ Value_Entry::Value_Entry(Main_Window& window)
     layout->addWidget(text_);
     layout->addWidget(preview_);
 
-    text_->installEventFilter(this);
     connect(text_, &QLineEdit::textChanged, this, &Value_Entry::show_preview);
     connect(text_, &QLineEdit::returnPressed, this, &Value_Entry::take);
+    // A click, a key or a screen reader changes the reading the preview starts from.
+    connect(&window_, &Main_Window::reading_changed, this, [this] {
+        if (isVisible()) {
+            show_preview();
+        }
+    });
+    // While the line is open the focus may go about the window; where it was last is where
+    // it comes back to.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (isVisible() && now && window_.isAncestorOf(now) && !isAncestorOf(now)) {
+            focus_before_ = now;
+        }
+    });
+    // Esc closes the line wherever the focus is in the window; a shortcut of a hidden widget
+    // is not active, so once the line is closed Esc is the controls' own again. An open menu
+    // takes Esc first.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WindowShortcut);
+    connect(escape, &QShortcut::activated, this, &Value_Entry::close_entry);
     hide();
 }
 
@@ -87,12 +105,13 @@ void Value_Entry::open() {
 }
 
 void Value_Entry::close_entry() {
-    hide();
-    if (focus_before_ && focus_before_->isVisibleTo(&window_)) {
+    // Placed before the line hides, which would send it on to the next stop first. Where that
+    // control is hidden too, the next stop is what Qt gives it.
+    if (isAncestorOf(window()->focusWidget()) && focus_before_ &&
+        focus_before_->isVisibleTo(&window_)) {
         focus_before_->setFocus(Qt::OtherFocusReason);
-    } else {
-        window_.setFocus(Qt::OtherFocusReason);
     }
+    hide();
 }
 
 void Value_Entry::show_preview() {
@@ -115,25 +134,14 @@ void Value_Entry::show_preview() {
 }
 
 void Value_Entry::take() {
-    if (take_reading_text(window_, text_->text())) {
-        close_entry();
-    } else {
+    const QString text = text_->text();
+    if (!parse_reading(window_.reading(), text.toStdString(), toolkit::decimal_separator()).ok()) {
+        take_reading_text(window_, text); // says why, and the line stays for a correction
         show_preview();
-    }
-}
-
-bool Value_Entry::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == text_ && event->type() == QEvent::FocusIn) {
-        show_preview();
-    }
-    return QFrame::eventFilter(watched, event);
-}
-
-void Value_Entry::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && !(event->modifiers() & ~Qt::KeypadModifier)) {
-        close_entry();
-        event->accept();
         return;
     }
-    QFrame::keyPressEvent(event);
+    // The line closes first, so that the choices meet the focus where it was: a choice that
+    // hides the focused control then leaves the focus on the option chosen, as a paste does.
+    close_entry();
+    take_reading_text(window_, text);
 }

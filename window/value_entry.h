@@ -1,8 +1,9 @@
 #pragma once
 // A line over the top of the window to type a reading in ("4,7 кОм ± 5 %", "4K7J", "47n"):
 // while typing it says what the reading will set ("жёлтый, фиолетовый, красный, золотой")
-// or why it cannot; Enter takes it as a paste does and closes the line, Esc closes it. It
-// is not modal: the rest of the window stays usable, and the focus goes back where it was.
+// or why it cannot, anew after every choice made meanwhile; Enter takes it as a paste does
+// and closes the line, Esc anywhere in the window closes it. It is not modal: the rest of
+// the window stays usable, and the focus goes back where it was in the window.
 
 #include <QFrame>
 #include <QPointer>
@@ -18,12 +19,9 @@ public:
 
     // Shows the line with its text selected and gives it the focus.
     void open();
+    // Hides the line; the focus, if the line had it, goes back to where it was last in the
+    // window.
     void close_entry();
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    // Back in the line after a click in the window: what it will set is said anew.
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void show_preview();
@@ -32,5 +30,6 @@ private:
     Main_Window& window_;
     QLineEdit* text_;
     QLabel* preview_;
+    // The control that had the focus last in the window outside the line.
     QPointer<QWidget> focus_before_;
 };

@@ -71,7 +71,7 @@ class Running_Program:
 
     def _find_window(self):
         self._fail_if_ended()
-        found = subprocess.run(["xdotool", "search", "--pid", str(self.process.pid),
+        found = subprocess.run(["xdotool", "search", "--all", "--pid", str(self.process.pid),
                                 "--name", "^" + TITLE.replace(".", r"\.") + "$"],
                                capture_output=True, text=True, env=self.session.env())
         for window in found.stdout.split():

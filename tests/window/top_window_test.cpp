@@ -286,6 +286,28 @@ TEST_F(Own_Title_Bar, PeremestitTakesTheNextPressForTheMoveAndEscapeGivesItBack)
     EXPECT_FALSE(holder_.isNull() || holder_->isMinimized());
 }
 
+// Escape closes the line to type a reading in from anywhere in the window; while Переместить
+// waits for its press, the first Escape is the move's, and the line stays open.
+TEST_F(Own_Title_Bar, EscapeGivesThePressBackBeforeItClosesTheTypedLine) {
+    const auto armed = [this] {
+        return holder_->testAttribute(Qt::WA_SetCursor) &&
+               holder_->cursor().shape() == Qt::SizeAllCursor;
+    };
+    const auto line_open = [this] {
+        const auto* line = form_->findChild<QWidget*>(QStringLiteral("Value_Text"));
+        return line && line->isVisible();
+    };
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::ControlModifier);
+    ASSERT_TRUE(line_open());
+    choose_from_window_menu(1);
+    ASSERT_TRUE(armed());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(armed()) << "Escape left the move cursor";
+    EXPECT_TRUE(line_open()) << "the move's Escape closed the line";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(line_open());
+}
+
 TEST_F(Own_Title_Bar, APressOnTheBarOrItsIconHidesTheFocusRingTabShowed) {
     const auto* ring = form_->findChild<QWidget*>("Focus_Ring");
     ASSERT_NE(ring, nullptr);
