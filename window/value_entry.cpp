@@ -27,7 +27,8 @@ QString preview_of(const Reading& now, const Parsed_Reading& parsed) {
     const Reading& r = parsed.reading;
     std::string text = colour_names(r);
     if (r.kind != now.kind || r.Band_Count != now.Band_Count) {
-        text = kind_name(r.kind) + ", " + band_count_name(r.Band_Count) + ": " + text;
+        text = std::string(kind_name(r.kind)) + ", " + std::string(band_count_name(r.Band_Count)) +
+               ": " + text;
     }
     return QString::fromStdString(text);
 }
