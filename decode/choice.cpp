@@ -42,7 +42,7 @@ Reading choose(const Reading& now, const Choice& choice) {
             next.Band_Count = count->Band_Count;
         }
     } else if (const auto* colour = std::get_if<Colour_Choice>(&choice)) {
-        if (column_offers(now.kind, now.Band_Count, colour->band, colour->index)) {
+        if (column_has(colour->band, colour->index)) {
             next.Band_Sel[static_cast<std::size_t>(colour->band - 1)] = colour->index;
         }
     }

@@ -29,10 +29,11 @@ struct Colour_Choice {
 
 using Choice = std::variant<Kind_Choice, Band_Count_Choice, Colour_Choice>;
 
-// The reading after the choice. A choice the reading does not offer (a hidden option or
-// swatch, a colour its column lacks) changes nothing, nor does choosing what is chosen. A
-// change of kind keeps the band count and the colours, except that an inductor is four bands
-// with a gold fourth.
+// The reading after the choice. A band count the reading does not offer (five, to an
+// inductor) and a colour the band's column lacks (gold in columns 1 and 2) change nothing,
+// nor does choosing what is chosen. A colour for a band the layout hides is kept for when it
+// is shown again. A change of kind keeps the band count and the colours, except that an
+// inductor is four bands with a gold fourth.
 Reading choose(const Reading& now, const Choice& choice);
 
 // The choices that lead from one reading to another, in the order the window offers them:

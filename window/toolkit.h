@@ -26,7 +26,7 @@ void set_text(QLineEdit* box, std::string_view text);
 bool value(const QRadioButton* option);
 
 // Selects the option and deselects the others of its group. When it was not selected
-// before, its click handler runs before this returns.
+// before, its group tells of the choice before this returns.
 void select(QRadioButton* option);
 
 // The decimal separator of the regional settings, which every number is written with.

@@ -2,7 +2,6 @@
 
 #include "fixed_palette.h"
 #include "fonts.h"
-#include "main_window.h"
 #include "parse_reading.h"
 #include "paste_reading.h"
 #include "toolkit.h"
@@ -35,8 +34,9 @@ QString preview_of(const Reading& now, const Parsed_Reading& parsed) {
 
 } // namespace
 
-Value_Entry::Value_Entry(Main_Window& window)
-    : QFrame(&window), window_(window), text_(new QLineEdit(this)), preview_(new QLabel(this)) {
+Value_Entry::Value_Entry(const Reading_Input& input)
+    : QFrame(input.window), input_(input), window_(*input.window), text_(new QLineEdit(this)),
+      preview_(new QLabel(this)) {
     setObjectName(QStringLiteral("Value_Entry"));
     setAccessibleName(QStringLiteral("Подобрать по номиналу"));
     setPalette(light_desktop_palette());
@@ -74,10 +74,7 @@ void Value_Entry::open() {
     }
     // Over the drawn component, inside the outline of the right side: the picture is what it
     // hides, and every control stays where the user can reach it.
-    QRect room(0, 0, window_.width(), window_.height());
-    if (const QWidget* outline = window_.control(QStringLiteral("Shape3"))) {
-        room = outline->geometry();
-    }
+    const QRect room = input_.entry_room->geometry();
     setFixedWidth(room.width() - 2 * margin);
     move(room.left() + margin, room.top() + margin);
     show_preview();
@@ -102,7 +99,7 @@ void Value_Entry::show_preview() {
     if (text.trimmed().isEmpty()) {
         preview = QString::fromUtf8(example);
     } else {
-        const Reading now = window_.reading();
+        const Reading now = input_.reading();
         preview =
             preview_of(now, parse_reading(now, text.toStdString(), toolkit::decimal_separator()));
     }
@@ -116,7 +113,7 @@ void Value_Entry::show_preview() {
 }
 
 void Value_Entry::take() {
-    if (take_reading_text(window_, text_->text())) {
+    if (take_reading_text(input_, text_->text())) {
         close_entry();
     } else {
         show_preview();

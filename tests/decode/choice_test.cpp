@@ -59,15 +59,17 @@ std::string describe(const Reading& r) {
     return out + " }";
 }
 
-// A click on a shown control does what the model says; a hidden control takes no click, so
-// its choice changes nothing.
+// A click on a shown control does what the model says. A hidden option takes no click, so
+// its choice changes nothing; a colour for a hidden band or swatch (which code chooses) is
+// kept as the model keeps it.
 void expect_every_choice_as_the_model(const reference::Click_State& state) {
     for (const auto& [control, shown] : reference::visibility(shown_row(state.kind, state.bands))) {
         if (!is_choice(control)) {
             continue;
         }
+        const bool option = control.starts_with("Op_") || control.ends_with("_En");
         const Reading expected =
-            shown ? reading_of(reference::after(state, control)) : reading_of(state);
+            shown || !option ? reading_of(reference::after(state, control)) : reading_of(state);
         EXPECT_EQ(choose(reading_of(state), choice_of(control)), expected)
             << control << (shown ? " (shown)" : " (hidden)") << " from "
             << describe(reading_of(state));
@@ -105,7 +107,8 @@ TEST(Choice, ALongWalkOfClicksOnShownControlsStaysWithTheModel) {
 }
 
 // Where the rules of the kind and the count meet: inductance from three or five bands, a
-// choice of five bands it does not offer, and gold where a digit stands.
+// choice of five bands it does not offer; colours for hidden bands and swatches kept, and
+// none a column lacks.
 TEST(Choice, TheInductorIsFourBandsWithAGoldFourthAndOffersNoFifth) {
     struct Case {
         Reading from;
@@ -118,11 +121,12 @@ TEST(Choice, TheInductorIsFourBandsWithAGoldFourthAndOffersNoFifth) {
         {{L, 3, {1, 2, 3, 11, 5}}, Kind_Choice{L}, {L, 3, {1, 2, 3, 11, 5}}},
         {{L, 4, {1, 2, 3, 11, 5}}, Kind_Choice{R}, {R, 4, {1, 2, 3, 11, 5}}},
         {{L, 4, {1, 2, 3, 11, 5}}, Band_Count_Choice{5}, {L, 4, {1, 2, 3, 11, 5}}},
-        {{L, 4, {1, 2, 3, 11, 5}}, Colour_Choice{4, 5}, {L, 4, {1, 2, 3, 11, 5}}},
-        {{R, 5, {1, 2, 3, 4, 5}}, Colour_Choice{3, 10}, {R, 5, {1, 2, 3, 4, 5}}},
+        {{L, 4, {1, 2, 3, 11, 5}}, Colour_Choice{4, 5}, {L, 4, {1, 2, 3, 5, 5}}},
+        {{L, 4, {1, 2, 3, 11, 5}}, Colour_Choice{1, 10}, {L, 4, {1, 2, 3, 11, 5}}},
+        {{R, 5, {1, 2, 3, 4, 5}}, Colour_Choice{3, 10}, {R, 5, {1, 2, 10, 4, 5}}},
         {{R, 4, {1, 2, 3, 4, 5}}, Colour_Choice{3, 10}, {R, 4, {1, 2, 10, 4, 5}}},
         {{R, 4, {1, 2, 3, 4, 5}}, Colour_Choice{1, 11}, {R, 4, {1, 2, 3, 4, 5}}},
-        {{R, 4, {1, 2, 3, 4, 5}}, Colour_Choice{5, 0}, {R, 4, {1, 2, 3, 4, 5}}},
+        {{R, 4, {1, 2, 3, 4, 5}}, Colour_Choice{5, 0}, {R, 4, {1, 2, 3, 4, 0}}},
         {{R, 4, {1, 2, 3, 4, 5}}, Colour_Choice{6, 0}, {R, 4, {1, 2, 3, 4, 5}}},
         {{R, 4, {1, 2, 3, 4, 5}}, Colour_Choice{2, 12}, {R, 4, {1, 2, 3, 4, 5}}},
         {{R, 4, {1, 2, 3, 4, 5}}, Band_Count_Choice{6}, {R, 4, {1, 2, 3, 4, 5}}},
