@@ -225,8 +225,10 @@ void Main_Window::choose(std::span<const Choice> choices) {
     QAbstractButton* chosen = nullptr;
     Reading next = reading_;
     for (const Choice& choice : choices) {
+        const Window_State& before = window_state(next.kind, next.Band_Count);
         next = ::choose(next, choice);
-        if (!chosen && focused && !shown_in(focused, window_state(next.kind, next.Band_Count))) {
+        const Window_State& after = window_state(next.kind, next.Band_Count);
+        if (!chosen && focused && &after != &before && !shown_in(focused, after)) {
             chosen = button_of(choice);
         }
     }

@@ -4,12 +4,12 @@
 #include "reading_notice.h"
 #include "toolkit.h"
 #include "value_entry.h"
+#include "window_command.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
-#include <QShortcut>
 
 namespace {
 
@@ -73,33 +73,16 @@ void open_value_entry(const Reading_Input& input) {
 }
 
 QList<QAction*> install_paste_reading(const Reading_Input& input) {
-    QWidget& window = *input.window;
     // Editable lines (the entry's) take Ctrl+V for themselves; the read-only boxes and every
-    // other control leave it to the window.
-    auto* paste = new QShortcut(QKeySequence::Paste, &window);
-    paste->setContext(Qt::WindowShortcut);
-    QObject::connect(paste, &QShortcut::activated, &window, [input] { paste_clipboard(input); });
-    auto* find = new QShortcut(QKeySequence::Find, &window);
-    find->setContext(Qt::WindowShortcut);
-    QObject::connect(find, &QShortcut::activated, &window, [input] { open_value_entry(input); });
-
-    // The same two for every output box's context menu, which the window hands them, as the
-    // copy.
-    const auto with_keys = [](const char* text, QKeySequence::StandardKey key) {
-        return QString::fromUtf8(text) + QLatin1Char('\t') +
-               QKeySequence(key).toString(QKeySequence::NativeText);
-    };
-    auto* paste_action = new QAction(with_keys("Вставить", QKeySequence::Paste), &window);
-    paste_action->setObjectName(QStringLiteral("Paste_Reading"));
-    // After the menu has closed, and given the focus back.
-    QObject::connect(
-        paste_action, &QAction::triggered, &window, [input] { paste_clipboard(input); },
-        Qt::QueuedConnection);
-    auto* find_action =
-        new QAction(with_keys("Подобрать по номиналу…", QKeySequence::Find), &window);
-    find_action->setObjectName(QStringLiteral("Find_By_Value"));
-    QObject::connect(
-        find_action, &QAction::triggered, &window, [input] { open_value_entry(input); },
-        Qt::QueuedConnection);
-    return {paste_action, find_action};
+    // other control leave it to the window. From a box's menu, after the menu has closed and
+    // given the focus back.
+    QAction* paste =
+        make_window_command(*input.window, QStringLiteral("Вставить"), QKeySequence::Paste, true,
+                            From_Menu::after_the_menu, [input] { paste_clipboard(input); });
+    paste->setObjectName(QStringLiteral("Paste_Reading"));
+    QAction* find = make_window_command(*input.window, QStringLiteral("Подобрать по номиналу…"),
+                                        QKeySequence::Find, true, From_Menu::after_the_menu,
+                                        [input] { open_value_entry(input); });
+    find->setObjectName(QStringLiteral("Find_By_Value"));
+    return {paste, find};
 }

@@ -13,8 +13,8 @@
 
 class QAction;
 
-// Ctrl+V and Ctrl+F in the window; returns «Вставить» and «Подобрать по номиналу…» for the
-// window to hand to its output boxes' context menus.
+// Ctrl+V and Ctrl+F in the window, as its commands (window_command.h); returns «Вставить» and
+// «Подобрать по номиналу…» for the window to hand to its output boxes' context menus.
 QList<QAction*> install_paste_reading(const Reading_Input& input);
 
 // The text as a reading: true when the window took it; else it shows why not.
