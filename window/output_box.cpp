@@ -142,7 +142,7 @@ void Output_Box::contextMenuEvent(QContextMenuEvent* event) {
         if (!kept_menu_) {
             kept_menu_ = new QMenu(this);
             kept_menu_->setObjectName(menu->objectName());
-            hide_instead_of_closing_on_wayland(kept_menu_);
+            hide_instead_of_closing(kept_menu_);
         }
         kept_menu_->clear();
         for (QAction* action : menu->actions()) {
