@@ -9,7 +9,7 @@
 
 class QWidget;
 class QLabel;
-class QLineEdit;
+class Output_Box;
 class QRadioButton;
 
 namespace toolkit {
@@ -21,7 +21,7 @@ QRgb back_colour(const QWidget* label);
 void set_back_colour(QWidget* label, QRgb colour);
 
 // Output boxes are read-only; this is the only way their text changes. Text is UTF-8.
-void set_text(QLineEdit* box, std::string_view text);
+void set_text(Output_Box* box, std::string_view text);
 
 bool value(const QRadioButton* option);
 
