@@ -122,7 +122,7 @@ private:
     // What the paste and the typed line are handed.
     Reading_Input reading_input_;
 
-    // Controls the handlers touch, bound by name from one table as the window is built.
+    // Controls the window uses, bound by name from one table as the window is built.
     QRadioButton *Op_R = nullptr, *Op_C = nullptr, *Op_G = nullptr;
     QRadioButton *L3_En = nullptr, *L4_En = nullptr, *L5_En = nullptr;
     Output_Box *Result = nullptr, *Ed_Izm = nullptr, *Result2 = nullptr, *R_Full = nullptr,
