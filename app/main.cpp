@@ -1,17 +1,15 @@
 // Starts the toolkit with the main window and hands control to its event loop.
 
 #include "accessibility.h"
-#include "compositor_title_bars.h"
 #include "fonts.h"
 #include "hide_on_close.h"
 #include "main_window.h"
-#include "paint_check.h"
+#include "platform.h"
 #include "program_icon.h"
 #include "qt_title_bars.h"
 #include "qt_translations.h"
 #include "startup_guard.h"
 #include "top_window.h"
-#include "wayland_exit.h"
 
 #include <QApplication>
 
@@ -33,15 +31,18 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(program_icon());
     // Process-wide set-up, before any window exists: the fonts every control lays out its
     // text in, Qt's own texts in Russian, and what screen readers are told of the controls.
-    install_fonts();
+    install_fonts(layout_faces_first());
     install_qt_translations();
     install_window_accessibility();
+
+    // On Wayland windows and menus are hidden, not closed (hide_on_close.h).
+    set_hiding_instead_of_closing(on_wayland());
 
     QWidget* window = show_in_top_window(new Main_Window, title_bar_is_ours());
     // On Wayland the window is hidden, not closed, and the event loop told to end: the
     // program ends at once after it (below), so nothing is gained by taking the window down,
     // and taking it down can free memory one of Qt's threads is still using.
-    hide_instead_of_closing_on_wayland(window, [] { QCoreApplication::exit(0); });
+    hide_instead_of_closing(window, [] { QCoreApplication::exit(0); });
     const int status = QApplication::exec();
     // Taking the toolkit down (as main returns) can hang on Wayland.
     end_at_once_on_wayland(status);

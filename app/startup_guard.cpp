@@ -1,7 +1,6 @@
 #include "startup_guard.h"
 
-#include "desktop_presence.h"
-#include "held_stderr.h"
+#include "platform.h"
 
 #include <QByteArray>
 #include <QGuiApplication>

@@ -46,9 +46,10 @@ inline constexpr Band_Layout capacitance_5{2, 3, 4, nullptr, 5, std::nullopt};
 
 } // namespace band_layouts
 
-// Five-band inductance does not exist and is laid out as four bands.
-inline const Band_Layout& layout_for(Elem_Kind kind, int count) {
+// Five-band inductance is laid out as four bands (shown_band_count).
+inline const Band_Layout& layout_for(Elem_Kind kind, int Band_Count) {
     using namespace band_layouts;
+    const int count = shown_band_count(kind, Band_Count);
     switch (kind) {
     case Elem_Kind::resistance:
         return count == 3 ? resistance_3 : count == 4 ? resistance_4 : resistance_5;

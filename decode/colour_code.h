@@ -20,29 +20,46 @@ struct Colour_Info {
     std::string_view legend_name; // caption in the legend column
     std::uint32_t rgb;            // swatch colour, 0xRRGGBB
     int grid_row;                 // row of the swatch grid, 0 at the top
+    std::string_view full_name;   // the whole word, as a sentence names the colour
 };
 
+// clang-format off
 inline constexpr std::array<Colour_Info, colour_count> colour_table{{
-    {"Черный", 0x000000, 9},
-    {"Коричнев.", 0x804040, 8},
-    {"Красный", 0xFF0000, 7},
-    {"Оранжев.", 0xFF8000, 6},
-    {"Желтый", 0xFFFF00, 5},
-    {"Зеленый", 0x00C000, 4},
-    {"Голубой", 0x00C0C0, 3},
-    {"Фиолет.", 0xFF00FF, 2},
-    {"Серый", 0x808080, 1},
-    {"Белый", 0xFFFFFF, 0},
-    {"Золотой", 0xFFC080, 10},
-    {"Серебр.", 0xC0C0C0, 11},
+    {"Черный",    0x000000, 9,  "чёрный"},
+    {"Коричнев.", 0x804040, 8,  "коричневый"},
+    {"Красный",   0xFF0000, 7,  "красный"},
+    {"Оранжев.",  0xFF8000, 6,  "оранжевый"},
+    {"Желтый",    0xFFFF00, 5,  "жёлтый"},
+    {"Зеленый",   0x00C000, 4,  "зелёный"},
+    {"Голубой",   0x00C0C0, 3,  "голубой"},
+    {"Фиолет.",   0xFF00FF, 2,  "фиолетовый"},
+    {"Серый",     0x808080, 1,  "серый"},
+    {"Белый",     0xFFFFFF, 0,  "белый"},
+    {"Золотой",   0xFFC080, 10, "золотой"},
+    {"Серебр.",   0xC0C0C0, 11, "серебряный"},
 }};
+// clang-format on
 
 // Gold and silver have no digit.
 inline constexpr std::array<std::int16_t, 10> Digit_Tab{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
 
-// Each entry is the double nearest to its power of ten.
-inline constexpr std::array<double, colour_count> Mult_Tab{1,   10,  1e2, 1e3, 1e4,  1e5,
-                                                           1e6, 1e7, 1e8, 1e9, 1e-1, 1e-2};
+// The power of ten of each multiplier colour.
+inline constexpr std::array<int, colour_count> Mult_Exponent{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, -1, -2};
+
+// Mult_Exponent's powers as numbers, each entry the double nearest to its power of ten: the
+// positive powers are exact, and one division by an exact power rounds correctly.
+inline constexpr std::array<double, colour_count> Mult_Tab = [] {
+    std::array<double, colour_count> table{};
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const int exponent = Mult_Exponent[i];
+        double power = 1;
+        for (int step = 0; step < (exponent < 0 ? -exponent : exponent); ++step) {
+            power *= 10;
+        }
+        table[i] = exponent < 0 ? 1 / power : power;
+    }
+    return table;
+}();
 
 // Hundredths of a percent below and above the nominal.
 struct Tolerance {

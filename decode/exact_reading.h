@@ -13,9 +13,6 @@
 #include <span>
 #include <string_view>
 
-// The power of ten of each multiplier colour: Mult_Tab's entries as exponents.
-inline constexpr std::array<int, colour_count> Mult_Exponent{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, -1, -2};
-
 // Values are whole millionths of the kind's base unit (Ом, пФ, мкГн): the smallest nominal
 // is 0,01, its tolerance limits have two more decimals at the finest step of 0,01 %, and
 // the largest limit, 999 × 10^9 × 180 %, stays far inside 64 bits.

@@ -3,6 +3,8 @@
 #include "band_layout.h"
 #include "exact_reading.h"
 #include "number_text.h"
+#include "power_of_ten.h"
+#include "reading_texts.h"
 #include "written_reading.h"
 
 #include <algorithm>
@@ -18,23 +20,13 @@ using written::Unit;
 
 // ---- The texts of the reasons ----------------------------------------------------------
 
-std::string percent_text(int hundredths, std::string_view sep) {
-    return number_text::format_exact(hundredths, -2, sep) + " %";
-}
-
-std::string tolerance_text(const std::vector<Tolerance>& tolerances, std::string_view sep) {
+std::string tolerances_text(const std::vector<Tolerance>& tolerances, std::string_view sep) {
     std::string out;
     for (const Tolerance& t : tolerances) {
         if (!out.empty()) {
             out += " или ";
         }
-        // Appended piece by piece: GCC 12 at -O2 warns falsely on a literal plus a string.
-        if (t.minus == t.plus) {
-            out.append("± ").append(percent_text(t.plus, sep));
-        } else {
-            out.append("+").append(percent_text(t.plus, sep));
-            out.append(" −").append(percent_text(t.minus, sep));
-        }
+        out += tolerance_text(t, sep);
     }
     return out;
 }
@@ -74,11 +66,6 @@ int own_unit_exponent(Elem_Kind kind) {
     return -12;
 }
 
-int shown_bands(Elem_Kind kind, int Band_Count) {
-    const int count = Band_Count == 3 || Band_Count == 4 ? Band_Count : 5;
-    return kind == Elem_Kind::inductance ? std::min(count, 4) : count;
-}
-
 enum class Value_Fit { fits, digits, finer, larger };
 
 struct Multiplier_Range {
@@ -104,8 +91,8 @@ Colour_Index multiplier_colour(int exponent) {
 
 // The digits and multiplier; with a choice, the first digit is not zero where it can be.
 // Zero is black digits with a black multiplier.
-Value_Fit place_value(const Decimal& value, int digit_bands, Multiplier_Range range,
-                      std::array<Colour_Index, 5>* sel, int mult_band) {
+Value_Fit place_value(const Decimal& value, int digit_bands, Multiplier_Range range, Reading* sel,
+                      int mult_band) {
     std::string digits = value.digits;
     int exponent = 0;
     if (!digits.empty()) {
@@ -125,10 +112,11 @@ Value_Fit place_value(const Decimal& value, int digit_bands, Multiplier_Range ra
     digits.insert(0, static_cast<std::size_t>(digit_bands) - digits.size(), '0');
     if (sel) {
         for (int band = 1; band <= digit_bands; ++band) {
-            (*sel)[static_cast<std::size_t>(band - 1)] =
-                static_cast<Colour_Index>(digits[static_cast<std::size_t>(band - 1)] - '0');
+            *sel = choose(
+                *sel, Colour_Choice{band, static_cast<Colour_Index>(
+                                              digits[static_cast<std::size_t>(band - 1)] - '0')});
         }
-        (*sel)[static_cast<std::size_t>(mult_band - 1)] = multiplier_colour(exponent);
+        *sel = choose(*sel, Colour_Choice{mult_band, multiplier_colour(exponent)});
     }
     return Value_Fit::fits;
 }
@@ -150,7 +138,7 @@ bool contains_all(const std::vector<Tolerance>& whole, const std::vector<Toleran
 
 // The colour whose text gives exactly these tolerances, else one whose text gives them
 // among others (gray: 30 % and 0,1 %).
-bool place_tolerance(const Wanted& w, int count, std::array<Colour_Index, 5>* sel) {
+bool place_tolerance(const Wanted& w, int count, Reading* sel) {
     if (w.tolerances.empty()) {
         return true;
     }
@@ -170,7 +158,7 @@ bool place_tolerance(const Wanted& w, int count, std::array<Colour_Index, 5>* se
             }
             if (exact ? same_set(readings, w.tolerances) : contains_all(readings, w.tolerances)) {
                 if (sel) {
-                    (*sel)[static_cast<std::size_t>(layout.tol_band - 1)] = index;
+                    *sel = choose(*sel, Colour_Choice{layout.tol_band, index});
                 }
                 return true;
             }
@@ -179,11 +167,15 @@ bool place_tolerance(const Wanted& w, int count, std::array<Colour_Index, 5>* se
     return false;
 }
 
-bool place_volts(const Wanted& w, int count, std::array<Colour_Index, 5>* sel) {
+std::string volts_text(std::int64_t volts) {
+    return std::to_string(volts) + "v";
+}
+
+bool place_volts(const Wanted& w, int count, Reading* sel) {
     if (!w.volts) {
         return true;
     }
-    const std::string text = std::to_string(*w.volts) + "v";
+    const std::string text = volts_text(*w.volts);
     const Band_Layout& layout = layout_for(w.kind, count);
     if (layout.volt_band == 0) {
         return layout.fixed_volt && *layout.fixed_volt == text;
@@ -193,7 +185,7 @@ bool place_volts(const Wanted& w, int count, std::array<Colour_Index, 5>* sel) {
         if (column_offers(w.kind, count, layout.volt_band, index) &&
             Volt_Tab[static_cast<std::size_t>(i)] == text) {
             if (sel) {
-                (*sel)[static_cast<std::size_t>(layout.volt_band - 1)] = index;
+                *sel = choose(*sel, Colour_Choice{layout.volt_band, index});
             }
             return true;
         }
@@ -201,20 +193,34 @@ bool place_volts(const Wanted& w, int count, std::array<Colour_Index, 5>* sel) {
     return false;
 }
 
-Value_Fit place_value_in(const Wanted& w, int count, std::array<Colour_Index, 5>* sel) {
+Value_Fit place_value_in(const Wanted& w, int count, Reading* sel) {
     const Band_Layout& layout = layout_for(w.kind, count);
     return place_value(w.value, layout.digit_bands, multipliers(w.kind, count, layout.mult_band),
                        sel, layout.mult_band);
 }
 
-std::vector<int> counts_of(Elem_Kind kind) {
-    return kind == Elem_Kind::inductance ? std::vector<int>{3, 4} : std::vector<int>{3, 4, 5};
+// The most digits and the widest range of multipliers any layout of the kind shows.
+struct Most_Shown {
+    int digits = 0;
+    Multiplier_Range multipliers{100, -100};
+};
+
+Most_Shown most_shown(Elem_Kind kind) {
+    Most_Shown most;
+    for (const int count : band_counts_of(kind)) {
+        const Band_Layout& layout = layout_for(kind, count);
+        const Multiplier_Range range = multipliers(kind, count, layout.mult_band);
+        most.digits = std::max(most.digits, layout.digit_bands);
+        most.multipliers.lowest = std::min(most.multipliers.lowest, range.lowest);
+        most.multipliers.highest = std::max(most.multipliers.highest, range.highest);
+    }
+    return most;
 }
 
 std::string value_reason(const Wanted& w, std::string_view sep) {
     // Judged by the most any layout of the kind can show.
-    const int most_digits = w.kind == Elem_Kind::resistance ? 3 : 2;
-    switch (place_value(w.value, most_digits, {-2, 9}, nullptr, 0)) {
+    const Most_Shown most = most_shown(w.kind);
+    switch (place_value(w.value, most.digits, most.multipliers, nullptr, 0)) {
     case Value_Fit::digits:
         if (w.kind == Elem_Kind::resistance) {
             return "Больше трёх значащих цифр полосы не показывают";
@@ -222,30 +228,33 @@ std::string value_reason(const Wanted& w, std::string_view sep) {
         return std::string(of_kind(w.kind)) +
                " две значащие цифры; три бывают только у резистора с пятью полосами";
     case Value_Fit::finer:
-        return "Точнее " + number_text::format_exact(1, -2, sep) + " " +
+        return "Точнее " + number_text::format_exact(1, most.multipliers.lowest, sep) + " " +
                std::string(units_for(w.kind).nominal_unit) + " полосы не показывают";
     case Value_Fit::larger:
     case Value_Fit::fits:
         break;
     }
-    // The largest: all digits white, times 10^9, in millionths of the own unit.
+    // The largest: all digits white, times the largest multiplier, in millionths of the own
+    // unit.
     std::int64_t largest = 0;
-    for (int i = 0; i < most_digits; ++i) {
+    for (int i = 0; i < most.digits; ++i) {
         largest = largest * 10 + 9;
     }
-    for (int i = 0; i < 9 - value_exponent; ++i) {
-        largest *= 10;
-    }
+    largest *= ten_to(most.multipliers.highest - value_exponent);
     const Shown_Unit unit = shown_unit(w.kind, largest);
     return "Больше " + number_text::format_exact(largest, value_exponent - unit.exponent, sep) +
            std::string(unit.suffix) + " полосы не показывают";
 }
 
-std::string together_reason(const Wanted& w) {
-    if (w.volts == 500) {
-        return "Напряжение 500v бывает только с тремя полосами, а у них допуск ± 20 %";
+std::string together_reason(const Wanted& w, std::string_view sep) {
+    const Band_Layout& three = layout_for(Elem_Kind::capacitance, 3);
+    const Band_Layout& four = layout_for(Elem_Kind::capacitance, 4);
+    if (w.volts && three.fixed_volt == volts_text(*w.volts)) {
+        return "Напряжение " + volts_text(*w.volts) +
+               " бывает только с тремя полосами, а у них допуск " +
+               tolerances_text({three.fixed_tol->stated[0]}, sep);
     }
-    if (w.volts && w.volts != 50) {
+    if (w.volts && four.fixed_volt != volts_text(*w.volts)) {
         return "Полоса напряжения есть только у пяти полос, а у них нет множителей 0,1 и 0,01";
     }
     return "Номинал, допуск и напряжение вместе не показывает ни одна маркировка";
@@ -264,24 +273,6 @@ std::string capitalised(std::string_view text) {
 }
 
 } // namespace
-
-bool column_offers(Elem_Kind kind, int Band_Count, int band, Colour_Index index) {
-    if (index < 0 || index >= colour_count || band < 1 || band > shown_bands(kind, Band_Count)) {
-        return false;
-    }
-    const bool gold_or_silver = index >= gold;
-    switch (band) {
-    case 1:
-    case 2:
-        return !gold_or_silver;
-    case 3:
-        return shown_bands(kind, Band_Count) == 5 ? !gold_or_silver : true;
-    case 4:
-        return kind == Elem_Kind::inductance ? gold_or_silver : true;
-    default:
-        return true;
-    }
-}
 
 Parsed_Reading parse_reading(const Reading& current, std::string_view text,
                              std::string_view decimal_separator) {
@@ -319,33 +310,25 @@ Parsed_Reading parse_reading(const Reading& current, std::string_view text,
                                               own_unit_exponent(w.kind);
     }
 
-    // Choosing the kind, as its option does: inductors get four bands, the fourth gold.
-    Reading start = current;
-    if (w.kind != current.kind) {
-        start.kind = w.kind;
-        if (w.kind == Elem_Kind::inductance) {
-            start.Band_Count = 4;
-            start.Band_Sel[3] = gold;
-        }
-    }
-    start.Band_Count = shown_bands(w.kind, start.Band_Count);
+    // Choosing the kind, as its option does; then the band count it has, or another.
+    Reading start = choose(current, Kind_Choice{w.kind});
+    start.Band_Count = shown_band_count(w.kind, start.Band_Count);
     std::vector<int> order{start.Band_Count};
-    for (const int count : counts_of(w.kind)) {
+    for (const int count : band_counts_of(w.kind)) {
         if (count != start.Band_Count) {
             order.push_back(count);
         }
     }
     for (const int count : order) {
-        Reading r = start;
-        r.Band_Count = count;
-        if (place_value_in(w, count, &r.Band_Sel) == Value_Fit::fits &&
-            place_tolerance(w, count, &r.Band_Sel) && place_volts(w, count, &r.Band_Sel)) {
+        Reading r = choose(start, Band_Count_Choice{count});
+        if (place_value_in(w, count, &r) == Value_Fit::fits && place_tolerance(w, count, &r) &&
+            place_volts(w, count, &r)) {
             return {r, {}};
         }
     }
 
     // Nothing shows it: say which part no layout can show, or that they do not go together.
-    const std::vector<int> counts = counts_of(w.kind);
+    const std::vector<int> counts = band_counts_of(w.kind);
     const auto any = [&](auto fits) { return std::any_of(counts.begin(), counts.end(), fits); };
     if (!any([&](int c) { return place_value_in(w, c, nullptr) == Value_Fit::fits; })) {
         return fail(value_reason(w, decimal_separator));
@@ -354,50 +337,24 @@ Parsed_Reading parse_reading(const Reading& current, std::string_view text,
         if (w.kind == Elem_Kind::inductance) {
             return fail("У катушки допуск ± 5 % или ± 10 %, с тремя полосами ± 20 %");
         }
-        return fail("Допуск " + tolerance_text(w.tolerances, decimal_separator) +
+        return fail("Допуск " + tolerances_text(w.tolerances, decimal_separator) +
                     " не обозначается цветом");
     }
     if (!any([&](int c) { return place_volts(w, c, nullptr); })) {
-        return fail("Напряжение " + std::to_string(*w.volts) + "v не обозначается цветом");
+        return fail("Напряжение " + volts_text(*w.volts) + " не обозначается цветом");
     }
-    return fail(together_reason(w));
+    return fail(together_reason(w, decimal_separator));
 }
 
 std::string colour_names(const Reading& reading) {
-    static constexpr std::array<std::string_view, colour_count> names{
-        "чёрный",  "коричневый", "красный", "оранжевый", "жёлтый",  "зелёный",
-        "голубой", "фиолетовый", "серый",   "белый",     "золотой", "серебряный",
-    };
     std::string out;
-    for (int band = 1; band <= shown_bands(reading.kind, reading.Band_Count); ++band) {
-        const Colour_Index index = reading.Band_Sel[static_cast<std::size_t>(band - 1)];
+    for (int band = 1; band <= shown_band_count(reading.kind, reading.Band_Count); ++band) {
+        const Colour_Index index = reading.band(band);
         if (!out.empty()) {
             out += ", ";
         }
-        out += index >= 0 && index < colour_count ? names[static_cast<std::size_t>(index)] : "?";
+        const Colour_Info* colour = entry(colour_table, index);
+        out += colour ? colour->full_name : "?";
     }
     return out;
-}
-
-std::string kind_name(Elem_Kind kind) {
-    switch (kind) {
-    case Elem_Kind::resistance:
-        return "Сопротивление";
-    case Elem_Kind::inductance:
-        return "Индуктивность";
-    case Elem_Kind::capacitance:
-        break;
-    }
-    return "Емкость";
-}
-
-std::string band_count_name(int Band_Count) {
-    switch (shown_bands(Elem_Kind::resistance, Band_Count)) {
-    case 3:
-        return "3 полосы";
-    case 4:
-        return "4 полосы";
-    default:
-        return "5 полос";
-    }
 }

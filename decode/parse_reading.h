@@ -4,6 +4,7 @@
 // count and the band colours that show it exactly. No floating point: a value is its decimal
 // digits and a power of ten.
 
+#include "choice.h"
 #include "reading.h"
 
 #include <string>
@@ -20,20 +21,12 @@ struct Parsed_Reading {
 // u and m mean its kind when that is a capacitor or an inductor; its band count stays where
 // the reading fits it; every band the reading does not set keeps its colour. The result is
 // always a state that clicks on the shown controls reach from the current one: the kind,
-// then the band count, then a shown swatch of each band that changes.
+// then the band count, then a shown swatch of each band that changes (choices_between), each
+// obeying the rules of a choice (choose).
 // decimal_separator: for the numbers in the reasons.
 Parsed_Reading parse_reading(const Reading& current, std::string_view text,
                              std::string_view decimal_separator);
 
-// Whether a band's column offers the colour in a layout: columns 1 and 2 have no gold or
-// silver, column 3 offers them with three and four bands only, column 4 of an inductor
-// offers only them, and a column the layout does not use offers nothing.
-bool column_offers(Elem_Kind kind, int Band_Count, int band, Colour_Index index);
-
 // "жёлтый, фиолетовый, красный, золотой": the full names of the colours of the bands the
 // layout shows, band 1 first.
 std::string colour_names(const Reading& reading);
-
-// The option captions of the kind and the band count: "Емкость", "5 полос".
-std::string kind_name(Elem_Kind kind);
-std::string band_count_name(int Band_Count);

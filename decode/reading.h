@@ -9,6 +9,13 @@
 
 enum class Elem_Kind { resistance, capacitance, inductance };
 
+// Inductors have three or four bands: five-band inductance, which no choice makes, is read
+// and shown as four bands, so even such a reading has a sane picture.
+constexpr int shown_band_count(Elem_Kind kind, int Band_Count) {
+    const int count = Band_Count == 3 || Band_Count == 4 ? Band_Count : 5;
+    return kind == Elem_Kind::inductance && count == 5 ? 4 : count;
+}
+
 struct Reading {
     Elem_Kind kind = Elem_Kind::resistance;
     int Band_Count = 5;                                  // 3, 4 or 5

@@ -13,22 +13,6 @@ std::string percent(int hundredths, std::string_view sep) {
     return number_text::format_exact(hundredths, -2, sep) + " %";
 }
 
-// "± 5 %", or "+80 % −20 %" where the two sides differ. Appended piece by piece: GCC 12
-// warns falsely (-Wrestrict) on a literal added to a temporary string in optimised builds.
-std::string tolerance_text(Tolerance tolerance, std::string_view sep) {
-    std::string out;
-    if (tolerance.minus == tolerance.plus) {
-        out += "± ";
-        out += percent(tolerance.plus, sep);
-        return out;
-    }
-    out += "+";
-    out += percent(tolerance.plus, sep);
-    out += " −";
-    out += percent(tolerance.minus, sep);
-    return out;
-}
-
 std::string in_unit(std::int64_t value, const Shown_Unit& unit, std::string_view sep) {
     return number_text::format_exact(value, value_exponent - unit.exponent, sep);
 }
@@ -118,4 +102,20 @@ std::string reading_line(const Reading& reading, std::string_view decimal_separa
         line += *exact->voltage;
     }
     return line;
+}
+
+// Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on a literal added to a
+// temporary string in optimised builds.
+std::string tolerance_text(Tolerance tolerance, std::string_view sep) {
+    std::string out;
+    if (tolerance.minus == tolerance.plus) {
+        out += "± ";
+        out += percent(tolerance.plus, sep);
+        return out;
+    }
+    out += "+";
+    out += percent(tolerance.plus, sep);
+    out += " −";
+    out += percent(tolerance.minus, sep);
+    return out;
 }

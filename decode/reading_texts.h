@@ -3,6 +3,7 @@
 // allows, how its nominal stands in the standard series, and the whole reading as one line.
 // Texts are UTF-8 with the given decimal separator; every number in them is exact.
 
+#include "colour_code.h"
 #include "reading.h"
 
 #include <string>
@@ -21,3 +22,6 @@ std::string series_hint(const Reading& reading, std::string_view decimal_separat
 // of none, or a black voltage band, is left out. Empty while the full value is unknown:
 // there is no reading to give.
 std::string reading_line(const Reading& reading, std::string_view decimal_separator);
+
+// One tolerance as the texts write it: "± 5 %", or "+80 % −20 %" where the sides differ.
+std::string tolerance_text(Tolerance tolerance, std::string_view decimal_separator);

@@ -25,14 +25,7 @@ constexpr Font_Style styles[] = {
 
 constexpr int narrowest_stretch = 75;
 
-// Windows has the faces the layout was drawn for: there they come before any stand-in.
-#ifdef Q_OS_WIN
-constexpr bool layout_faces_first = true;
-#else
-constexpr bool layout_faces_first = false;
-#endif
-
-// The layout's own faces that are installed, when they come first; empty elsewhere.
+// The layout's own faces that are installed, where they come first; empty elsewhere.
 QStringList& installed_layout_faces() {
     static QStringList faces;
     return faces;
@@ -49,11 +42,12 @@ QString& installed_face() {
 
 } // namespace
 
-void install_fonts() {
+void install_fonts(const QStringList& layout_faces_first) {
     const QStringList families = QFontDatabase::families();
     installed_layout_faces().clear();
     for (const Font_Style& style : styles) {
-        if (layout_faces_first && families.contains(style.layout_face)) {
+        if (layout_faces_first.contains(QLatin1String(style.layout_face)) &&
+            families.contains(style.layout_face)) {
             installed_layout_faces() << style.layout_face;
         }
     }

@@ -3,6 +3,7 @@
 
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 enum class Font_Role {
     window,  // legend labels and "№ полос": the window's own font
@@ -12,8 +13,10 @@ enum class Font_Role {
 
 // Picks the installed face every role is drawn in and makes the window font the
 // application's, so that no control lays out text in another font first. Call once, after
-// the application object exists and before building controls.
-void install_fonts();
+// the application object exists and before building controls. layout_faces_first: the
+// faces the layout names (in styles) that, where installed, come before any stand-in: the
+// system's word (none on Linux; both on Windows, which has them).
+void install_fonts(const QStringList& layout_faces_first = {});
 
 QFont font_for(Font_Role role);
 

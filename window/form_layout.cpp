@@ -1,5 +1,6 @@
 #include "form_layout.h"
 
+#include "choice.h"
 #include "colour_code.h"
 
 #include <algorithm>
@@ -32,10 +33,6 @@ struct Offset {
 // The three swatches that stand a little off the grid.
 constexpr Offset off_grid[] = {{1, 2, 0, 4215}, {2, 7, 3870, 0}, {3, 10, 4305, 0}};
 
-constexpr int bands_with_gold(int band) {
-    return band >= 3;
-}
-
 // Rows run in reading order, which is also the stacking order: each control is drawn over
 // the ones before it, where they overlap at all (the bars over the body, the body over its
 // leads, the outline over the legend, each output box over its caption, Frame1 over
@@ -55,16 +52,16 @@ std::vector<Control_Row> rows_of_the_option_groups() {
     // name          kind          container left  top   width height caption           back        fore               font        align      border shown          sel.   tab accessible
     {"Frame2",      K::frame,     "",       120,  0,    2655, 1575, "",               back_green, colour::workspace, F::caption, A::left,   false, always,        false, 0,  "Элемент"},
     {"Label23",     K::label,     "Frame2", 120,  150,  1215, 255,  "Элемент",        back_green, heading_text,      F::caption, A::left,   false, always,        false, 0,  ""},
-    {"Op_R",        K::option,    "Frame2", 360,  480,  2175, 255,  "Сопротивление",  back_green, caption_text,      F::caption, A::left,   false, always,        true,  1,  ""},
-    {"Op_C",        K::option,    "Frame2", 360,  840,  2175, 255,  "Емкость",        back_green, caption_text,      F::caption, A::left,   false, always,        false, 2,  ""},
-    {"Op_G",        K::option,    "Frame2", 360,  1200, 2175, 255,  "Индуктивность",  back_green, caption_text,      F::caption, A::left,   false, always,        false, 3,  ""},
+    {"Op_R",        K::option,    "Frame2", 360,  480,  2175, 255,  kind_name(Elem_Kind::resistance), back_green, caption_text,      F::caption, A::left,   false, always,        true,  1,  ""},
+    {"Op_C",        K::option,    "Frame2", 360,  840,  2175, 255,  kind_name(Elem_Kind::capacitance), back_green, caption_text,      F::caption, A::left,   false, always,        false, 2,  ""},
+    {"Op_G",        K::option,    "Frame2", 360,  1200, 2175, 255,  kind_name(Elem_Kind::inductance), back_green, caption_text,      F::caption, A::left,   false, always,        false, 3,  ""},
 
     // Frame1 lies in front of Frame2 where they meet.
     {"Frame1",      K::frame,     "",       120,  1560, 2655, 855,  "",               back_green, colour::workspace, F::caption, A::left,   false, always,        false, 0,  "Кол-во полос"},
     {"Label1",      K::label,     "Frame1", 120,  150,  2415, 255,  "Кол-во полос",   back_green, heading_text,      F::caption, A::left,   false, always,        false, 0,  ""},
-    {"L3_En",       K::option,    "Frame1", 120,  480,  495,  255,  "3",              back_green, caption_text,      F::caption, A::left,   false, always,        false, 4,  "3 полосы"},
-    {"L4_En",       K::option,    "Frame1", 975,  480,  495,  255,  "4",              back_green, caption_text,      F::caption, A::left,   false, always,        false, 5,  "4 полосы"},
-    {"L5_En",       K::option,    "Frame1", 1800, 480,  495,  255,  "5",              back_green, caption_text,      F::caption, A::left,   false, five_band_option, true, 6, "5 полос"},
+    {"L3_En",       K::option,    "Frame1", 120,  480,  495,  255,  "3",              back_green, caption_text,      F::caption, A::left,   false, band_count_option_shown_with(3), false, 4, std::string(band_count_name(3))},
+    {"L4_En",       K::option,    "Frame1", 975,  480,  495,  255,  "4",              back_green, caption_text,      F::caption, A::left,   false, band_count_option_shown_with(4), false, 5, std::string(band_count_name(4))},
+    {"L5_En",       K::option,    "Frame1", 1800, 480,  495,  255,  "5",              back_green, caption_text,      F::caption, A::left,   false, band_count_option_shown_with(5), true, 6, std::string(band_count_name(5))},
     };
     // clang-format on
 }
@@ -121,24 +118,6 @@ std::vector<Control_Row> rows_of_the_outputs() {
 
 int grid_row_of(int index) {
     return colour_table[static_cast<std::size_t>(index)].grid_row;
-}
-
-// The shown group of swatch L<band>_<index>.
-Shown_With swatch_shown_with(int band, int index) {
-    switch (band) {
-    case 3:
-        return index >= gold ? Shown_With::column3_gold_silver : Shown_With::always;
-    case 4:
-        return index >= gold ? Shown_With::column4_gold_silver : Shown_With::column4_digits;
-    case 5:
-        return Shown_With::band5;
-    default:
-        return Shown_With::always;
-    }
-}
-
-Shown_With column_shown_with(int band) {
-    return band == 4 ? Shown_With::band4 : band == 5 ? Shown_With::band5 : Shown_With::always;
 }
 
 // The column leaves this much room around its swatches for the focus ring.
@@ -228,8 +207,10 @@ std::string column_name(int band) {
 
 std::vector<int> column_indices(int band) {
     std::vector<int> indices;
-    for (int index = 0; index <= (bands_with_gold(band) ? colour_count - 1 : 9); ++index) {
-        indices.push_back(index);
+    for (int index = 0; index < colour_count; ++index) {
+        if (column_has(band, index)) {
+            indices.push_back(index);
+        }
     }
     std::sort(indices.begin(), indices.end(),
               [](int a, int b) { return grid_row_of(a) < grid_row_of(b); });

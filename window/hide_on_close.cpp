@@ -1,7 +1,6 @@
 #include "hide_on_close.h"
 
 #include <QEvent>
-#include <QGuiApplication>
 #include <QObject>
 #include <QWidget>
 #include <utility>
@@ -35,11 +34,19 @@ private:
 
 } // namespace
 
-bool hiding_instead_of_closing() {
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+namespace {
+bool hiding = false;
+} // namespace
+
+void set_hiding_instead_of_closing(bool hide) {
+    hiding = hide;
 }
 
-void hide_instead_of_closing_on_wayland(QWidget* widget, std::function<void()> after) {
+bool hiding_instead_of_closing() {
+    return hiding;
+}
+
+void hide_instead_of_closing(QWidget* widget, std::function<void()> after) {
     if (hiding_instead_of_closing()) {
         new Hide_On_Close(widget, std::move(after));
     }

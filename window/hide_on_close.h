@@ -1,5 +1,6 @@
 #pragma once
-// Closing a window without taking its native window down, on Wayland.
+// Closing a window without taking its native window down, where the program is told to (on
+// Wayland, by main).
 //
 // Qt 6.4 closes a window by destroying its native window there and then (QWindow::close,
 // which QWidget::close and a menu's own closing go through, and the compositor's close).
@@ -15,9 +16,12 @@
 
 class QWidget;
 
-// Whether closes are turned into hides here: on Wayland.
+// Whether closes are turned into hides: false until the program says so, before it makes
+// any window.
+void set_hiding_instead_of_closing(bool hiding);
 bool hiding_instead_of_closing();
 
-// On Wayland, a close of `widget` (it must be one that always accepts it, as menus and the
-// top-level window do) hides it instead, then runs `after`. Elsewhere it closes as usual.
-void hide_instead_of_closing_on_wayland(QWidget* widget, std::function<void()> after = {});
+// Where closes are turned into hides, a close of `widget` (it must be one that always
+// accepts it, as menus and the top-level window do) hides it instead, then runs `after`.
+// Elsewhere it closes as usual.
+void hide_instead_of_closing(QWidget* widget, std::function<void()> after = {});

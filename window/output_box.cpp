@@ -28,6 +28,8 @@ Output_Box::Output_Box(QWidget* parent)
     setReadOnly(true);
     setFrame(false);
     setFont(nominal_font_);
+    // A text set otherwise than by show_text(std::string_view) is not the one given last.
+    connect(this, &QLineEdit::textChanged, this, [this] { given_utf8_.clear(); });
 }
 
 int Output_Box::advance_of(QChar ch) const {
@@ -77,12 +79,11 @@ void Output_Box::show_text(const QString& text) {
 }
 
 void Output_Box::show_text(std::string_view utf8) {
-    if (utf8 == given_utf8_ && text() == given_) {
+    if (utf8 == given_utf8_ && !given_utf8_.empty()) {
         return;
     }
+    show_text(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
     given_utf8_.assign(utf8);
-    given_ = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-    show_text(given_);
 }
 
 void Output_Box::show_hint(std::string_view utf8) {
@@ -157,7 +158,7 @@ void Output_Box::contextMenuEvent(QContextMenuEvent* event) {
         if (!kept_menu_) {
             kept_menu_ = new QMenu(this);
             kept_menu_->setObjectName(menu->objectName());
-            hide_instead_of_closing_on_wayland(kept_menu_);
+            hide_instead_of_closing(kept_menu_);
         }
         kept_menu_->clear();
         for (QAction* action : menu->actions()) {

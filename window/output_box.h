@@ -50,8 +50,11 @@ private:
     bool surely_fits(const QString& text, int room) const;
     int advance_of(QChar ch) const;
 
+    // The UTF-8 text last shown, while the box still shows it; empty once its text changed
+    // otherwise (QLineEdit keeps the text itself).
     std::string given_utf8_;
-    QString given_;
+    // The hint last given, in both forms: a tooltip or description changed otherwise has
+    // no signal, so the hint is compared with them.
     std::string hint_utf8_;
     QString hint_;
     QFont nominal_font_;
@@ -64,7 +67,9 @@ private:
     mutable int room_ = 0;
     mutable int room_for_width_ = -1;
     // The nominal font's advance of each character below U+0500 (Latin, Greek, Cyrillic)
-    // once asked for, -1 before: asking the font costs more than the rest of the test.
+    // once asked for, -1 before: asking the font costs more than the rest of the test
+    // (QFontMetrics::horizontalAdvance(QChar) looks the glyph up anew each time; measured
+    // without this: 5 % more instructions in a swatch click).
     mutable std::array<std::int16_t, 0x500> advances_;
 };
 

@@ -1,146 +1,88 @@
 #include "paste_reading.h"
 
-#include "form_layout.h"
-#include "main_window.h"
-#include "output_box.h"
 #include "parse_reading.h"
 #include "reading_notice.h"
 #include "toolkit.h"
 #include "value_entry.h"
+#include "window_command.h"
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
-#include <QShortcut>
 
 namespace {
 
-QAbstractButton* button(const Main_Window& window, const QString& name) {
-    return qobject_cast<QAbstractButton*>(window.control(name));
-}
-
-QString kind_option(Elem_Kind kind) {
-    return kind == Elem_Kind::resistance    ? QStringLiteral("Op_R")
-           : kind == Elem_Kind::capacitance ? QStringLiteral("Op_C")
-                                            : QStringLiteral("Op_G");
-}
-
-// A click as the user makes it, through the button's own click(), on a shown control only.
-void click(Main_Window& window, const QString& name) {
-    QAbstractButton* control = button(window, name);
-    Q_ASSERT(control && control->isVisibleTo(&window));
-    if (control && control->isVisibleTo(&window)) {
-        control->click();
-    }
-}
-
-Reading_Notice* notice_of(Main_Window& window) {
-    if (auto* notice = window.findChild<Reading_Notice*>(QStringLiteral("Reading_Notice"))) {
+Reading_Notice* notice_of(const Reading_Input& input) {
+    if (auto* notice = input.window->findChild<Reading_Notice*>(QStringLiteral("Reading_Notice"))) {
         return notice;
     }
-    return new Reading_Notice(&window);
+    return new Reading_Notice(input.window);
 }
 
-Value_Entry* entry_of(Main_Window& window) {
-    if (auto* entry = window.findChild<Value_Entry*>(QStringLiteral("Value_Entry"))) {
+Value_Entry* entry_of(const Reading_Input& input) {
+    if (auto* entry = input.window->findChild<Value_Entry*>(QStringLiteral("Value_Entry"))) {
         return entry;
     }
-    return new Value_Entry(window);
+    return new Value_Entry(input);
 }
 
-void hide_notice(Main_Window& window) {
-    if (auto* notice = window.findChild<Reading_Notice*>(QStringLiteral("Reading_Notice"))) {
+void hide_notice(const Reading_Input& input) {
+    if (auto* notice = input.window->findChild<Reading_Notice*>(QStringLiteral("Reading_Notice"))) {
         notice->hide();
     }
 }
 
-// The same state clicks reach: the kind first, then the band count, then each band of the
-// layout whose colour changes.
-void take(Main_Window& window, const Reading& wanted) {
-    if (window.reading().kind != wanted.kind) {
-        click(window, kind_option(wanted.kind));
-    }
-    if (window.reading().Band_Count != wanted.Band_Count) {
-        click(window, QStringLiteral("L%1_En").arg(wanted.Band_Count));
-    }
-    for (int band = 1; band <= wanted.Band_Count; ++band) {
-        const auto b = static_cast<std::size_t>(band - 1);
-        if (window.band_selections()[b] != wanted.Band_Sel[b]) {
-            click(window, QString::fromStdString(swatch_name(band, wanted.Band_Sel[b])));
-        }
-    }
-    Q_ASSERT(window.reading() == wanted);
-}
-
 } // namespace
 
-void show_reading_notice(Main_Window& window, const QString& reason) {
-    if (QWidget* box = window.control(QStringLiteral("R_Full"))) {
-        notice_of(window)->show_under(box, reason);
-    }
+void show_reading_notice(const Reading_Input& input, const QString& reason) {
+    notice_of(input)->show_under(input.reason_under, reason);
 }
 
-bool take_reading_text(Main_Window& window, const QString& text) {
+bool take_reading_text(const Reading_Input& input, const QString& text) {
+    const Reading now = input.reading();
     const Parsed_Reading parsed =
-        parse_reading(window.reading(), text.toStdString(), toolkit::decimal_separator());
+        parse_reading(now, text.toStdString(), toolkit::decimal_separator());
     if (!parsed.ok()) {
-        show_reading_notice(window, QString::fromStdString(parsed.reason));
+        show_reading_notice(input, QString::fromStdString(parsed.reason));
         return false;
     }
-    hide_notice(window);
-    take(window, parsed.reading);
+    hide_notice(input);
+    input.choose(choices_between(now, parsed.reading));
+    Q_ASSERT(input.reading() == parsed.reading);
     return true;
 }
 
-bool paste_clipboard(Main_Window& window) {
+bool paste_clipboard(const Reading_Input& input) {
     const QMimeData* data = QApplication::clipboard()->mimeData();
     if (!data || !data->hasText()) {
-        show_reading_notice(window, data && data->hasImage()
-                                        ? QStringLiteral("В буфере обмена картинка, а не номинал")
-                                        : QStringLiteral("В буфере обмена нет текста"));
+        show_reading_notice(input, data && data->hasImage()
+                                       ? QStringLiteral("В буфере обмена картинка, а не номинал")
+                                       : QStringLiteral("В буфере обмена нет текста"));
         return false;
     }
     if (data->text().trimmed().isEmpty()) {
-        show_reading_notice(window, QStringLiteral("Буфер обмена пуст"));
+        show_reading_notice(input, QStringLiteral("Буфер обмена пуст"));
         return false;
     }
-    return take_reading_text(window, data->text());
+    return take_reading_text(input, data->text());
 }
 
-void open_value_entry(Main_Window& window) {
-    entry_of(window)->open();
+void open_value_entry(const Reading_Input& input) {
+    entry_of(input)->open();
 }
 
-void install_paste_reading(Main_Window& window) {
+QList<QAction*> install_paste_reading(const Reading_Input& input) {
     // Editable lines (the entry's) take Ctrl+V for themselves; the read-only boxes and every
-    // other control leave it to the window.
-    auto* paste = new QShortcut(QKeySequence::Paste, &window);
-    paste->setContext(Qt::WindowShortcut);
-    QObject::connect(paste, &QShortcut::activated, &window, [&window] { paste_clipboard(window); });
-    auto* find = new QShortcut(QKeySequence::Find, &window);
-    find->setContext(Qt::WindowShortcut);
-    QObject::connect(find, &QShortcut::activated, &window, [&window] { open_value_entry(window); });
-
-    // The same two in every output box's context menu, handed to the boxes as the copy is.
-    const auto with_keys = [](const char* text, QKeySequence::StandardKey key) {
-        return QString::fromUtf8(text) + QLatin1Char('\t') +
-               QKeySequence(key).toString(QKeySequence::NativeText);
-    };
-    auto* paste_action = new QAction(with_keys("Вставить", QKeySequence::Paste), &window);
-    paste_action->setObjectName(QStringLiteral("Paste_Reading"));
-    // After the menu has closed, and given the focus back.
-    QObject::connect(
-        paste_action, &QAction::triggered, &window, [&window] { paste_clipboard(window); },
-        Qt::QueuedConnection);
-    auto* find_action =
-        new QAction(with_keys("Подобрать по номиналу…", QKeySequence::Find), &window);
-    find_action->setObjectName(QStringLiteral("Find_By_Value"));
-    QObject::connect(
-        find_action, &QAction::triggered, &window, [&window] { open_value_entry(window); },
-        Qt::QueuedConnection);
-    for (Output_Box* box : window.findChildren<Output_Box*>()) {
-        box->add_menu_actions({paste_action, find_action});
-    }
+    // other control leave it to the window. From a box's menu, after the menu has closed and
+    // given the focus back.
+    QAction* paste =
+        make_window_command(*input.window, QStringLiteral("Вставить"), QKeySequence::Paste, true,
+                            From_Menu::after_the_menu, [input] { paste_clipboard(input); });
+    paste->setObjectName(QStringLiteral("Paste_Reading"));
+    QAction* find = make_window_command(*input.window, QStringLiteral("Подобрать по номиналу…"),
+                                        QKeySequence::Find, true, From_Menu::after_the_menu,
+                                        [input] { open_value_entry(input); });
+    find->setObjectName(QStringLiteral("Find_By_Value"));
+    return {paste, find};
 }

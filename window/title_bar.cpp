@@ -40,7 +40,7 @@ Title_Bar::Title_Bar(QWidget* window) : QWidget(window), window_(window) {
     menu_->addAction(QStringLiteral("Закрыть"), window_, &QWidget::close);
     // The menu closes itself as an item is chosen, just before the item acts: its native
     // window kept, Закрыть cannot free it under its last frame (see hide_on_close.h).
-    hide_instead_of_closing_on_wayland(menu_);
+    hide_instead_of_closing(menu_);
     // Alt+Space opens the window menu, as on the desktops that draw their own.
     auto* shortcut = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), window_);
     connect(shortcut, &QShortcut::activated, this, &Title_Bar::show_window_menu);
@@ -90,7 +90,6 @@ void Title_Bar::paintEvent(QPaintEvent*) {
 }
 
 void Title_Bar::mousePressEvent(QMouseEvent* event) {
-    emit pressed();
     if (event->button() == Qt::RightButton) {
         menu_->popup(event->globalPosition().toPoint());
     } else if (event->button() == Qt::LeftButton && window_->windowHandle()) {

@@ -19,10 +19,6 @@ public:
     // The window menu under the icon: Свернуть, Переместить, Закрыть.
     void show_window_menu();
 
-signals:
-    // Any press on the bar, its buttons and icon included.
-    void pressed();
-
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

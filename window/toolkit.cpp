@@ -2,8 +2,6 @@
 
 #include "output_box.h"
 
-#include <QLabel>
-#include <QLineEdit>
 #include <QLocale>
 #include <QRadioButton>
 
@@ -23,12 +21,8 @@ void set_back_colour(QWidget* label, QRgb colour) {
     label->setPalette(pal);
 }
 
-void set_text(QLineEdit* box, std::string_view text) {
-    if (auto* fitted = qobject_cast<Output_Box*>(box)) {
-        fitted->show_text(text);
-    } else {
-        box->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-    }
+void set_text(Output_Box* box, std::string_view text) {
+    box->show_text(text);
 }
 
 bool value(const QRadioButton* option) {

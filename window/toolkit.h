@@ -9,7 +9,7 @@
 
 class QWidget;
 class QLabel;
-class QLineEdit;
+class Output_Box;
 class QRadioButton;
 
 namespace toolkit {
@@ -21,12 +21,12 @@ QRgb back_colour(const QWidget* label);
 void set_back_colour(QWidget* label, QRgb colour);
 
 // Output boxes are read-only; this is the only way their text changes. Text is UTF-8.
-void set_text(QLineEdit* box, std::string_view text);
+void set_text(Output_Box* box, std::string_view text);
 
 bool value(const QRadioButton* option);
 
 // Selects the option and deselects the others of its group. When it was not selected
-// before, its click handler runs before this returns.
+// before, its group tells of the choice before this returns.
 void select(QRadioButton* option);
 
 // The decimal separator of the regional settings, which every number is written with.

@@ -2,7 +2,6 @@
 
 #include "fixed_palette.h"
 #include "fonts.h"
-#include "main_window.h"
 #include "parse_reading.h"
 #include "paste_reading.h"
 #include "toolkit.h"
@@ -27,15 +26,17 @@ QString preview_of(const Reading& now, const Parsed_Reading& parsed) {
     const Reading& r = parsed.reading;
     std::string text = colour_names(r);
     if (r.kind != now.kind || r.Band_Count != now.Band_Count) {
-        text = kind_name(r.kind) + ", " + band_count_name(r.Band_Count) + ": " + text;
+        text = std::string(kind_name(r.kind)) + ", " + std::string(band_count_name(r.Band_Count)) +
+               ": " + text;
     }
     return QString::fromStdString(text);
 }
 
 } // namespace
 
-Value_Entry::Value_Entry(Main_Window& window)
-    : QFrame(&window), window_(window), text_(new QLineEdit(this)), preview_(new QLabel(this)) {
+Value_Entry::Value_Entry(const Reading_Input& input)
+    : QFrame(input.window), input_(input), window_(*input.window), text_(new QLineEdit(this)),
+      preview_(new QLabel(this)) {
     setObjectName(QStringLiteral("Value_Entry"));
     setAccessibleName(QStringLiteral("Подобрать по номиналу"));
     setPalette(light_desktop_palette());
@@ -63,7 +64,7 @@ Value_Entry::Value_Entry(Main_Window& window)
     connect(text_, &QLineEdit::textChanged, this, &Value_Entry::show_preview);
     connect(text_, &QLineEdit::returnPressed, this, &Value_Entry::take);
     // A click, a key or a screen reader changes the reading the preview starts from.
-    connect(&window_, &Main_Window::reading_changed, this, [this] {
+    input_.on_reading_changed(this, [this] {
         if (isVisible()) {
             show_preview();
         }
@@ -91,10 +92,7 @@ void Value_Entry::open() {
     }
     // Over the drawn component, inside the outline of the right side: the picture is what it
     // hides, and every control stays where the user can reach it.
-    QRect room(0, 0, window_.width(), window_.height());
-    if (const QWidget* outline = window_.control(QStringLiteral("Shape3"))) {
-        room = outline->geometry();
-    }
+    const QRect room = input_.entry_room->geometry();
     setFixedWidth(room.width() - 2 * margin);
     move(room.left() + margin, room.top() + margin);
     show_preview();
@@ -120,7 +118,7 @@ void Value_Entry::show_preview() {
     if (text.trimmed().isEmpty()) {
         preview = QString::fromUtf8(example);
     } else {
-        const Reading now = window_.reading();
+        const Reading now = input_.reading();
         preview =
             preview_of(now, parse_reading(now, text.toStdString(), toolkit::decimal_separator()));
     }
@@ -135,13 +133,13 @@ void Value_Entry::show_preview() {
 
 void Value_Entry::take() {
     const QString text = text_->text();
-    if (!parse_reading(window_.reading(), text.toStdString(), toolkit::decimal_separator()).ok()) {
-        take_reading_text(window_, text); // says why, and the line stays for a correction
+    if (!parse_reading(input_.reading(), text.toStdString(), toolkit::decimal_separator()).ok()) {
+        take_reading_text(input_, text); // says why, and the line stays for a correction
         show_preview();
         return;
     }
     // The line closes first, so that the choices meet the focus where it was: a choice that
     // hides the focused control then leaves the focus on the option chosen, as a paste does.
     close_entry();
-    take_reading_text(window_, text);
+    take_reading_text(input_, text);
 }

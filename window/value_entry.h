@@ -5,17 +5,18 @@
 // and closes the line, Esc anywhere in the window closes it. It is not modal: the rest of
 // the window stays usable, and the focus goes back where it was in the window.
 
+#include "reading_input.h"
+
 #include <QFrame>
 #include <QPointer>
 
-class Main_Window;
 class QLabel;
 class QLineEdit;
 
 class Value_Entry : public QFrame {
     Q_OBJECT
 public:
-    explicit Value_Entry(Main_Window& window);
+    explicit Value_Entry(const Reading_Input& input);
 
     // Shows the line with its text selected and gives it the focus.
     void open();
@@ -27,7 +28,8 @@ private:
     void show_preview();
     void take();
 
-    Main_Window& window_;
+    Reading_Input input_;
+    QWidget& window_;
     QLineEdit* text_;
     QLabel* preview_;
     // The control that had the focus last in the window outside the line.

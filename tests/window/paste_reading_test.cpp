@@ -540,3 +540,102 @@ TEST_F(Paste_Window, TabGoesFromTheOpenLineIntoTheFormAndBack) {
 }
 
 } // namespace
+
+namespace {
+
+// ---- A paste or a typed value shows its reading once ---------------------------------
+
+// Counts, for each output box, how often its text changes (what a screen reader hears), and
+// for each band bar how often its colour changes.
+class Change_Count : public QObject {
+public:
+    explicit Change_Count(Window_Driver& ui) {
+        for (const char* name : box_names) {
+            auto* box = ui.get<QLineEdit>(QLatin1String(name));
+            QObject::connect(box, &QLineEdit::textChanged, this,
+                             [this, name] { ++changes[QLatin1String(name)]; });
+        }
+        for (int band = 1; band <= 5; ++band) {
+            QWidget* bar = ui.control(QStringLiteral("Line%1").arg(band));
+            bar_names[bar] = bar->objectName();
+            bar->installEventFilter(this);
+        }
+    }
+
+    // Every name whose count is above one, with its count.
+    QStringList more_than_once() const {
+        QStringList out;
+        for (auto at = changes.begin(); at != changes.end(); ++at) {
+            if (at.value() > 1) {
+                out << QStringLiteral("%1 %2 times").arg(at.key()).arg(at.value());
+            }
+        }
+        return out;
+    }
+
+    QHash<QString, int> changes;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QString bar = bar_names.value(watched);
+        if (event->type() == QEvent::PaletteChange) {
+            ++changes[bar + QStringLiteral(" colour")];
+        }
+        return false;
+    }
+
+private:
+    QHash<QObject*, QString> bar_names;
+};
+
+// A paste or a typed value is shown once: no box passes through the texts of the steps on
+// the way (a full value in the old unit, then with the old digits, ...).
+TEST_F(Paste_Window, APasteAndATypedValueChangeEachBoxAndBarOnce) {
+    // From five white bands of resistance: the kind, the band count and all five colours
+    // change, and every box.
+    {
+        const Boxes before = boxes();
+        Change_Count count(ui);
+        QApplication::clipboard()->setText(QStringLiteral("47 нФ ± 5 %, 10v"));
+        ctrl_v();
+        EXPECT_EQ(count.more_than_once(), QStringList{});
+        for (std::size_t i = 0; i < before.size(); ++i) {
+            const QString name = QLatin1String(box_names[i]);
+            EXPECT_EQ(count.changes.value(name), 1)
+                << box_names[i] << " changed, " << before[i].toStdString() << " to "
+                << ui.text(name).toStdString();
+        }
+        EXPECT_EQ(ui.text("R_Full"), "47 нФ");
+        EXPECT_EQ(ui.text("Result4"), "10v");
+        for (int band = 1; band <= 5; ++band) {
+            EXPECT_EQ(count.changes.value(QStringLiteral("Line%1 colour").arg(band)), 1) << band;
+        }
+        expect_clicks_reached_it("47 нФ ± 5 %, 10v pasted");
+    }
+    // Typed: to inductance, four bands, brown, black, brown, gold; band 5 is hidden and
+    // keeps brown, band 4 was gold already.
+    {
+        Change_Count count(ui);
+        keys::press(ui, Qt::Key_F, Qt::ControlModifier);
+        QLineEdit* line = entry_line(ui);
+        ASSERT_NE(line, nullptr);
+        type(line, QStringLiteral("100 uH"));
+        QTest::keyClick(line, Qt::Key_Return);
+        EXPECT_EQ(count.more_than_once(), QStringList{});
+        for (const char* name : {"Result", "Ed_Izm", "Result2", "R_Full"}) {
+            EXPECT_EQ(count.changes.value(QLatin1String(name)), 1) << name;
+        }
+        // Gold before and after: ± 5 %.
+        EXPECT_EQ(count.changes.value("Result3"), 0);
+        EXPECT_EQ(ui.text("R_Full"), in_locale(QStringLiteral("100 мкГн")));
+        const int colours[] = {1, 1, 1, 0, 0};
+        for (int band = 1; band <= 5; ++band) {
+            EXPECT_EQ(count.changes.value(QStringLiteral("Line%1 colour").arg(band)),
+                      colours[band - 1])
+                << band;
+        }
+        expect_clicks_reached_it("100 uH typed");
+    }
+}
+
+} // namespace

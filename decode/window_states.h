@@ -1,8 +1,10 @@
 #pragma once
-// Which controls the window shows in each state it can be in. The element kind and the
-// band count alone decide it; every handler shows and hides through this one table.
+// Which controls the window shows in each state it can be in, and so which choices each
+// state offers. The element kind and the band count alone decide it; the window shows and
+// hides through this one table, and the rules of a choice (choice.h) read it too.
 
-#include "decode_bands.h"
+#include "colour_code.h"
+#include "reading.h"
 
 #include <array>
 #include <cstddef>
@@ -55,6 +57,34 @@ inline constexpr std::array<Window_State, 8> rows{{
 // The window is created showing this state.
 inline constexpr const Window_State& start_state = state_table::rows[0];
 
-// The row of the state. Inductors have no five-band layout: like the decoder, five bands
-// with inductance count as four, so even a state no click can make shows a sane picture.
+// The row of the state; five-band inductance is the row of four bands (shown_band_count).
 const Window_State& window_state(Elem_Kind kind, int bands);
+
+// Columns 1 and 2 have no gold or silver swatch: their bands are always digits.
+constexpr bool column_has(int band, int index) {
+    return band >= 1 && band <= 5 && index >= 0 && index < (band >= 3 ? colour_count : gold);
+}
+
+// The group a band's colour column is shown with; its swatches are shown with their own
+// group within it.
+constexpr Shown_With column_shown_with(int band) {
+    return band == 4 ? Shown_With::band4 : band == 5 ? Shown_With::band5 : Shown_With::always;
+}
+
+constexpr Shown_With swatch_shown_with(int band, int index) {
+    switch (band) {
+    case 3:
+        return index >= gold ? Shown_With::column3_gold_silver : Shown_With::always;
+    case 4:
+        return index >= gold ? Shown_With::column4_gold_silver : Shown_With::column4_digits;
+    case 5:
+        return Shown_With::band5;
+    default:
+        return Shown_With::always;
+    }
+}
+
+// The group the option of a band count is shown with.
+constexpr Shown_With band_count_option_shown_with(int Band_Count) {
+    return Band_Count == 5 ? Shown_With::five_band_option : Shown_With::always;
+}

@@ -1,9 +1,7 @@
 #include "window_states.h"
 
 const Window_State& window_state(Elem_Kind kind, int bands) {
-    if (kind == Elem_Kind::inductance && bands == 5) {
-        bands = 4;
-    }
+    bands = shown_band_count(kind, bands);
     for (const Window_State& state : state_table::rows) {
         if (state.kind == kind && state.bands == bands) {
             return state;
