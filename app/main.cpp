@@ -4,6 +4,7 @@
 #include "compositor_title_bars.h"
 #include "fonts.h"
 #include "hide_on_close.h"
+#include "layout_faces.h"
 #include "main_window.h"
 #include "paint_check.h"
 #include "program_icon.h"
@@ -33,7 +34,7 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(program_icon());
     // Process-wide set-up, before any window exists: the fonts every control lays out its
     // text in, Qt's own texts in Russian, and what screen readers are told of the controls.
-    install_fonts();
+    install_fonts(system_layout_faces());
     install_qt_translations();
     install_window_accessibility();
 

@@ -1,0 +1,5 @@
+#include "layout_faces.h"
+
+Layout_Faces system_layout_faces() {
+    return {};
+}
