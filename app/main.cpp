@@ -8,6 +8,7 @@
 #include "main_window.h"
 #include "paint_check.h"
 #include "program_icon.h"
+#include "qt_texts_place.h"
 #include "qt_title_bars.h"
 #include "qt_translations.h"
 #include "startup_guard.h"
@@ -35,7 +36,7 @@ int main(int argc, char** argv) {
     // Process-wide set-up, before any window exists: the fonts every control lays out its
     // text in, Qt's own texts in Russian, and what screen readers are told of the controls.
     install_fonts(system_layout_faces());
-    install_qt_translations();
+    install_qt_translations(qt_texts_directory());
     install_window_accessibility();
 
     QWidget* window = show_in_top_window(new Main_Window, title_bar_is_ours());

@@ -13,6 +13,7 @@ import glob
 import os
 import shutil
 import subprocess
+import tempfile
 
 WINE_FONTS = "/usr/share/wine/fonts"
 TRUETYPE_STAND_INS = {"Arial": "Liberation Sans", "Microsoft Sans Serif": "Liberation Sans"}
@@ -34,13 +35,29 @@ class Wine_Prefix:
                                 WINEPATH=self.winepath, **extra)
 
     def run(self, *argv, timeout=120, check=True, **env):
-        return subprocess.run([self.wine, *argv], env=self.env(**env), stdin=subprocess.DEVNULL,
-                              capture_output=True, timeout=timeout, check=check)
+        """Runs a program to its end; its output comes through files, as wine's services,
+        started on first use, live on with the server and would hold a pipe open."""
+        with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
+            result = subprocess.run([self.wine, *argv], env=self.env(**env),
+                                    stdin=subprocess.DEVNULL, stdout=out, stderr=err,
+                                    timeout=timeout, check=False)
+            out.seek(0)
+            err.seek(0)
+            result.stdout, result.stderr = out.read(), err.read()
+        if check and result.returncode != 0:
+            raise AssertionError(f"wine {' '.join(argv)}: status {result.returncode}: "
+                                 f"{result.stderr.decode(errors='replace')[-2000:]}")
+        return result
 
     def popen(self, argv, **env):
-        return self.session.popen([self.wine, *argv], env=self.env(**env),
-                                  stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
-                                  stderr=subprocess.STDOUT)
+        """Starts a program; its output goes to the session's log of that name."""
+        log = open(self.session.log_path(os.path.basename(argv[0]) + ".log"), "wb")
+        try:
+            return self.session.popen([self.wine, *argv], env=self.env(**env),
+                                      stdin=subprocess.DEVNULL, stdout=log,
+                                      stderr=subprocess.STDOUT)
+        finally:
+            log.close()
 
     def __enter__(self):
         self.server = self.session.popen([self.wineserver, "-f", "-p"], env=self.env(),
