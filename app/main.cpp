@@ -6,6 +6,7 @@
 #include "main_window.h"
 #include "platform.h"
 #include "program_icon.h"
+#include "qt_texts_place.h"
 #include "qt_title_bars.h"
 #include "qt_translations.h"
 #include "startup_guard.h"
@@ -31,8 +32,8 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(program_icon());
     // Process-wide set-up, before any window exists: the fonts every control lays out its
     // text in, Qt's own texts in Russian, and what screen readers are told of the controls.
-    install_fonts(layout_faces_first());
-    install_qt_translations();
+    install_fonts(system_layout_faces());
+    install_qt_translations(qt_texts_directory());
     install_window_accessibility();
 
     // On Wayland windows and menus are hidden, not closed (hide_on_close.h).

@@ -5,6 +5,7 @@
 // needs (main.cpp).
 
 #include <QByteArray>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -37,8 +38,23 @@ bool title_bar_is_ours();
 
 // ---- The fonts ---------------------------------------------------------------------------
 
-// The faces the layout was drawn for that, where installed, come before any stand-in.
-QStringList layout_faces_first();
+// The system's own faces for the faces the window's layout names, best first, by that name
+// (fonts.h's Layout_Faces). On Windows, the TrueType faces of Windows itself; elsewhere none:
+// the window's stand-ins, metric-compatible faces found by name, are used.
+QMap<QString, QStringList> system_layout_faces();
+
+// ---- Telling a user why the program could not start --------------------------------------
+
+// On Windows, where a window program has no console, a message box in Russian with the
+// line, which the user closes before the program ends; elsewhere nothing: the line on
+// stderr is seen where the program was started.
+void show_start_failure(const char* program, const QString& line);
+
+// Qt for Windows shows a message box of its own, in English, before its fatal message when
+// no platform plugin starts. Between these two calls, on the calling thread, instead()
+// is called as that box is about to be made; it must not return. Nothing elsewhere.
+void catch_qt_failure_box(void (*instead)());
+void stop_catching_qt_failure_box();
 
 // ---- Complaints written to stderr --------------------------------------------------------
 

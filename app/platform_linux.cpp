@@ -246,6 +246,16 @@ bool on_wayland() {
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
-QStringList layout_faces_first() {
+QMap<QString, QStringList> system_layout_faces() {
     return {};
 }
+
+// ---- Telling a user why the program could not start -------------------------------------
+
+// The line on stderr is what a Linux user sees.
+
+void show_start_failure(const char*, const QString&) {}
+
+void catch_qt_failure_box(void (*)()) {}
+
+void stop_catching_qt_failure_box() {}

@@ -1,5 +1,9 @@
 #include "platform.h"
 
+#include <QString>
+#include <cwchar>
+#include <windows.h>
+
 // ---- Who draws the title bars -----------------------------------------------------------
 
 // Windows always draws the frame and title bar of a top-level window itself.
@@ -56,6 +60,68 @@ bool on_wayland() {
 }
 
 // Windows has the faces the layout was drawn for: there they come before any stand-in.
-QStringList layout_faces_first() {
-    return {QStringLiteral("MS Sans Serif"), QStringLiteral("Arial")};
+// Windows' "MS Sans Serif" is a bitmap face (sserife.fon) at 8, 10, 12, 14, 18 and 24 pt:
+// Qt's windows font database asks GDI for it by height, GDI picks the strike by its cell
+// height, and the window's 8.25 pt (11 px) captions come out in the 10 pt strike (13 px),
+// too wide for their boxes. "Microsoft Sans Serif", which every Windows since 2000 has, is
+// its TrueType twin with the same widths; Arial, as on Linux through Liberation Sans, where
+// it is missing. "Arial" is Windows' own.
+QMap<QString, QStringList> system_layout_faces() {
+    return {{QStringLiteral("MS Sans Serif"),
+             {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial")}},
+            {QStringLiteral("Arial"), {QStringLiteral("Arial")}}};
+}
+
+// ---- Telling a user why the program could not start -------------------------------------
+
+namespace {
+
+void (*instead_of_qt_box)() = nullptr;
+HHOOK window_hook = nullptr;
+
+// A dialog window, the kind a message box is: class #32770, given by name or by its atom.
+bool is_dialog(LPCWSTR window_class) {
+    constexpr ULONG_PTR dialog_atom = 0x8002;
+    return IS_INTRESOURCE(window_class) ? reinterpret_cast<ULONG_PTR>(window_class) == dialog_atom
+                                        : std::wcscmp(window_class, L"#32770") == 0;
+}
+
+// Called by Windows before each window of the thread is made. While the program starts, Qt
+// makes only hidden windows of its own classes: a dialog is its failure box.
+LRESULT CALLBACK before_a_window(int code, WPARAM window, LPARAM data) {
+    if (code == HCBT_CREATEWND && instead_of_qt_box &&
+        is_dialog(reinterpret_cast<CBT_CREATEWNDW*>(data)->lpcs->lpszClass)) {
+        instead_of_qt_box();
+    }
+    return CallNextHookEx(window_hook, code, window, data);
+}
+
+} // namespace
+
+void catch_qt_failure_box(void (*instead)()) {
+    instead_of_qt_box = instead;
+    window_hook = SetWindowsHookExW(WH_CBT, before_a_window, nullptr, GetCurrentThreadId());
+}
+
+void stop_catching_qt_failure_box() {
+    if (window_hook) {
+        UnhookWindowsHookEx(window_hook);
+    }
+    window_hook = nullptr;
+    instead_of_qt_box = nullptr;
+}
+
+// Shown instead of Qt's own report, which would be English and end the program abnormally.
+void show_start_failure(const char* program, const QString& line) {
+    // The box is a dialog too: it is ours.
+    stop_catching_qt_failure_box();
+    const QString text =
+        QStringLiteral("Программа не может открыть своё окно.\n\n%1\n\nРаспакуйте архив "
+                       "программы или установите её заново: рядом с %2.exe должны лежать "
+                       "папка plugins и файл qt.conf.")
+            .arg(line, QString::fromLatin1(program));
+    const QString title = QString::fromLatin1(program);
+    MessageBoxW(nullptr, reinterpret_cast<const wchar_t*>(text.utf16()),
+                reinterpret_cast<const wchar_t*>(title.utf16()),
+                MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
 }

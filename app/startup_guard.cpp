@@ -67,13 +67,9 @@ QString display_named(const QStringList& platforms) {
                            : named.join(QStringLiteral(", "));
 }
 
-void on_message(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type != QtFatalMsg) {
-        held_messages.append({type, message});
-        return;
-    }
-    // The first complaint usually names the cause; Qt's fatal message only says that no
-    // platform plugin could start.
+// The first complaint usually names the cause; Qt's fatal message only says that no
+// platform plugin could start, and stands in when nothing else was said.
+QString first_cause(const QString& fatal_message) {
     QStringList causes;
     for (const QByteArray& line : held_stderr::release().split('\n')) {
         if (!line.trimmed().isEmpty()) {
@@ -85,9 +81,22 @@ void on_message(QtMsgType type, const QMessageLogContext&, const QString& messag
         causes << held_messages.front().second;
     }
     if (causes.isEmpty()) {
-        causes << message.section('\n', 0, 0);
+        causes << fatal_message.section('\n', 0, 0);
     }
-    fail(causes.join("; "));
+    return causes.join("; ");
+}
+
+void on_message(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type != QtFatalMsg) {
+        held_messages.append({type, message});
+        return;
+    }
+    fail(first_cause(message));
+}
+
+// Qt's box on Windows comes just before its fatal message, with that message's text.
+void on_qt_failure_box() {
+    fail(first_cause(QStringLiteral("no Qt platform plugin could be initialized")));
 }
 
 } // namespace
@@ -110,18 +119,24 @@ void begin() {
     held_messages.clear();
     previous_handler = qInstallMessageHandler(on_message);
     held_stderr::hold();
+    catch_qt_failure_box(on_qt_failure_box);
 }
 
 void fail(const QString& problem) {
     held_stderr::release();
-    std::fprintf(stderr, "%s: cannot open a window (%s): %s\n", program,
-                 display_named(platforms_tried()).toLocal8Bit().constData(),
-                 problem.toLocal8Bit().constData());
+    // Where a desktop is always there, no variable names the display.
+    const QString line = desktop_always_present()
+                             ? QStringLiteral("cannot open a window: %1").arg(problem)
+                             : QStringLiteral("cannot open a window (%1): %2")
+                                   .arg(display_named(platforms_tried()), problem);
+    std::fprintf(stderr, "%s: %s\n", program, line.toLocal8Bit().constData());
     std::fflush(stderr);
+    show_start_failure(program, line);
     std::_Exit(1);
 }
 
 void end() {
+    stop_catching_qt_failure_box();
     // Start-up went well: pass on what was held back, in order.
     const QByteArray written = held_stderr::release();
     if (!written.isEmpty()) {

@@ -1,6 +1,6 @@
 #pragma once
-// Turns a failure to reach the window system into one clear line on stderr and exit
-// status 1, instead of Qt's abort.
+// Turns a failure to reach the window system into one clear line on stderr (on Windows in a
+// message box too) and exit status 1, instead of Qt's abort.
 
 class QString;
 

@@ -32,13 +32,13 @@ cmake --build "$build"
 version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")"
 stage="$out/stage/colour-bands"
 rm -rf "$out/stage"
-mkdir -p "$stage/plugins/platforms" "$stage/plugins/styles" "$stage/translations"
+mkdir -p "$stage/plugins/platforms" "$stage/plugins/styles"
 cp "$build/app/colour-bands.exe" "$stage/"
 cp "$build/app/colour-bands.ico" "$out/stage/"
 cp "$qt/plugins/platforms/qwindows.dll" "$stage/plugins/platforms/"
 cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$stage/plugins/styles/"
-cp /usr/share/qt6/translations/qtbase_ru.qm "$stage/translations/"
-printf '[Paths]\nPrefix=.\nPlugins=plugins\nTranslations=translations\n' >"$stage/qt.conf"
+# Qt's Russian texts are inside the program file (a Qt resource): no translations folder.
+printf '[Paths]\nPrefix=.\nPlugins=plugins\n' >"$stage/qt.conf"
 
 # The DLLs the program and its plugins import, followed to the end: those of Qt and of the
 # compiler's runtime are shipped; those Windows has itself (wine has its own copy of each)

@@ -25,9 +25,9 @@ constexpr Font_Style styles[] = {
 
 constexpr int narrowest_stretch = 75;
 
-// The layout's own faces that are installed, where they come first; empty elsewhere.
-QStringList& installed_layout_faces() {
-    static QStringList faces;
+// The system's own face each layout face is drawn in, where install_fonts() was given one.
+QMap<QString, QString>& system_face_of() {
+    static QMap<QString, QString> faces;
     return faces;
 }
 
@@ -42,13 +42,16 @@ QString& installed_face() {
 
 } // namespace
 
-void install_fonts(const QStringList& layout_faces_first) {
+void install_fonts(const Layout_Faces& system_faces) {
     const QStringList families = QFontDatabase::families();
-    installed_layout_faces().clear();
-    for (const Font_Style& style : styles) {
-        if (layout_faces_first.contains(QLatin1String(style.layout_face)) &&
-            families.contains(style.layout_face)) {
-            installed_layout_faces() << style.layout_face;
+    system_face_of().clear();
+    for (auto layout_face = system_faces.begin(); layout_face != system_faces.end();
+         ++layout_face) {
+        for (const QString& face : layout_face.value()) {
+            if (families.contains(face) && QFontDatabase::isSmoothlyScalable(face)) {
+                system_face_of().insert(layout_face.key(), face);
+                break;
+            }
         }
     }
     for (const QString& face : sans_faces) {
@@ -63,9 +66,8 @@ void install_fonts(const QStringList& layout_faces_first) {
 QFont font_for(Font_Role role) {
     const Font_Style& style = styles[static_cast<int>(role)];
     const QString layout_face(style.layout_face);
-    QFont font(installed_layout_faces().contains(layout_face) || installed_face().isEmpty()
-                   ? layout_face
-                   : installed_face());
+    QFont font(system_face_of().value(layout_face,
+                                      installed_face().isEmpty() ? layout_face : installed_face()));
     font.setPixelSize(style.pixel_size);
     font.setBold(style.bold);
     font.setStyleHint(QFont::SansSerif);

@@ -2,6 +2,7 @@
 // The three fonts of the window and the rule that keeps every text inside its control.
 
 #include <QFont>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -11,12 +12,16 @@ enum class Font_Role {
     output,  // output boxes and the Exit button: bold, a little larger
 };
 
-// Picks the installed face every role is drawn in and makes the window font the
-// application's, so that no control lays out text in another font first. Call once, after
-// the application object exists and before building controls. layout_faces_first: the
-// faces the layout names (in styles) that, where installed, come before any stand-in: the
-// system's word (none on Linux; both on Windows, which has them).
-void install_fonts(const QStringList& layout_faces_first = {});
+// The faces a system offers in place of a face the layout names, best first, by that name.
+// Only an installed face that scales smoothly is taken from it: a bitmap face is matched by
+// its cell height, at one of a few sizes, so text in it comes out larger than designed.
+using Layout_Faces = QMap<QString, QStringList>;
+
+// Picks the installed face every role is drawn in (the system's own for a layout face, else
+// a stand-in) and makes the window font the application's, so that no control lays out text
+// in another font first. Call once, after the application object exists and before
+// building controls.
+void install_fonts(const Layout_Faces& system_faces = {});
 
 QFont font_for(Font_Role role);
 

@@ -1,16 +1,20 @@
 #!/usr/bin/env python3
-"""Writes the program's XPM icons as one Windows icon file (.ico), for the .exe's own icon.
+"""Writes the program's icon pictures as one Windows icon file (.ico), for the .exe's own icon.
 
-Each picture goes in as it is drawn: a 4-bit palette image of its own colours (at most 16)
-with its transparency mask, the form Windows has shown icons in since 16-colour screens,
-so every pixel is the XPM's pixel.
+Each XPM picture goes in as it is drawn: a 4-bit palette image of its own colours (at most
+16) with its transparency mask, the form Windows has shown icons in since 16-colour screens,
+so every pixel is the XPM's pixel. A PNG picture (the larger sizes, drawn from the scalable
+icon) goes in as it is, in full colour with its alpha: Windows reads PNG images inside an
+icon since Vista.
 
-usage: xpm_to_ico.py OUT.ico ICON.xpm [ICON.xpm ...]
+usage: xpm_to_ico.py OUT.ico ICON.xpm|ICON.png [ICON.xpm|ICON.png ...]
 """
 
 import re
 import struct
 import sys
+
+PNG_SIGNATURE = b"\x89PNG\r\n\x1a\n"
 
 
 def read_xpm(path):
@@ -60,16 +64,39 @@ def icon_image(width, height, palette, rows):
     return header + colours + pixels + mask
 
 
+def png_image(path):
+    """(width, height, colours in the directory entry, bits a pixel, the file's bytes)."""
+    with open(path, "rb") as f:
+        data = f.read()
+    if data[:8] != PNG_SIGNATURE or data[12:16] != b"IHDR":
+        sys.exit(f"xpm_to_ico: {path}: not a PNG file")
+    width, height, depth, colour_type = struct.unpack_from(">IIBB", data, 16)
+    bits = {(8, 2): 24, (8, 6): 32}.get((depth, colour_type))
+    if bits is None:
+        sys.exit(f"xpm_to_ico: {path}: not 8-bit RGB or RGBA")
+    if not 0 < width <= 256 or not 0 < height <= 256:
+        sys.exit(f"xpm_to_ico: {path}: {width}x{height}, an icon holds at most 256x256")
+    return width, height, 0, bits, data
+
+
+def xpm_image(path):
+    width, height, palette, rows = read_xpm(path)
+    return width, height, 16, 4, icon_image(width, height, palette, rows)
+
+
 def main():
     if len(sys.argv) < 3:
         sys.exit(__doc__.strip().splitlines()[-1])
-    images = [read_xpm(path) for path in sys.argv[2:]]
-    blobs = [icon_image(*image) for image in images]
-    out = struct.pack("<HHH", 0, 1, len(blobs))
-    offset = len(out) + 16 * len(blobs)
-    for (width, height, *_), blob in zip(images, blobs):
-        out += struct.pack("<BBBBHHII", width % 256, height % 256, 16, 0, 1, 4, len(blob), offset)
+    images = [png_image(path) if path.endswith(".png") else xpm_image(path)
+              for path in sys.argv[2:]]
+    out = struct.pack("<HHH", 0, 1, len(images))
+    offset = len(out) + 16 * len(images)
+    # A size of 256 is written 0 in the directory, which has one byte for it.
+    for width, height, colours, bits, blob in images:
+        out += struct.pack("<BBBBHHII", width % 256, height % 256, colours, 0, 1, bits,
+                           len(blob), offset)
         offset += len(blob)
+    blobs = [image[-1] for image in images]
     with open(sys.argv[1], "wb") as f:
         f.write(out + b"".join(blobs))
 

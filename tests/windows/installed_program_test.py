@@ -82,7 +82,7 @@ class Installed_Program(unittest.TestCase):
         folder = unix_path(PROGRAMS)
         for name in ("colour-bands.exe", "uninstall.exe", "qt.conf", "Qt6Core.dll",
                      "Qt6Gui.dll", "Qt6Widgets.dll", "plugins/platforms/qwindows.dll",
-                     "plugins/styles/qwindowsvistastyle.dll", "translations/qtbase_ru.qm"):
+                     "plugins/styles/qwindowsvistastyle.dll"):
             self.assertTrue(os.path.isfile(os.path.join(folder, name)), name)
         self.assertTrue(os.path.isfile(os.path.join(unix_path(START_MENU), NAME + ".lnk")))
         listed = wine("reg", "query", UNINSTALL_KEY).stdout.decode(errors="replace")

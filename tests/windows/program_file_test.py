@@ -1,8 +1,10 @@
-"""The Windows program file itself, read back with binutils: a window program (no console),
-relocatable and with a non-executable stack and heap, no time of linking in it, its icon the
-same pictures as the window's, pixel for pixel, and the project's version.
+"""The Windows program file itself, read back with binutils: a window program (no console)
+for Windows 10 and 11, relocatable and with a non-executable stack and heap, no time of
+linking in it, its manifest, its icon the same pictures as the window's, pixel for pixel,
+with larger ones drawn at their size, and the project's version.
 
-usage: program_file_test.py --program colour-bands.exe --version X.Y.Z --xpm A.xpm --xpm B.xpm
+usage: program_file_test.py --program colour-bands.exe --ico colour-bands.ico --version X.Y.Z
+                            --xpm A.xpm --xpm B.xpm
 """
 
 import argparse
@@ -13,10 +15,14 @@ import subprocess
 import sys
 import tempfile
 import unittest
+import xml.etree.ElementTree as ElementTree
+import zlib
 
 args = None
 
-RT_ICON, RT_GROUP_ICON, RT_VERSION = 3, 14, 16
+RT_ICON, RT_GROUP_ICON, RT_VERSION, RT_MANIFEST = 3, 14, 16, 24
+# The supportedOS id Windows 10 and Windows 11 both answer to.
+WINDOWS_10_AND_11 = "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"
 
 
 def pe_header():
@@ -79,6 +85,96 @@ def icon_pixels(image):
     return list(reversed(rows))
 
 
+def png_pixels(data):
+    """Rows of (r, g, b) of an 8-bit RGB or RGBA PNG without interlacing (as rsvg-convert
+    writes them), unfiltered here by the PNG rules; alpha, all opaque in the icon, is
+    checked and dropped."""
+    assert data[:8] == b"\x89PNG\r\n\x1a\n", "not a PNG"
+    at, chunks = 8, {}
+    while at < len(data):
+        size, kind = struct.unpack_from(">I4s", data, at)
+        chunks.setdefault(kind, b"")
+        chunks[kind] += data[at + 8:at + 8 + size]
+        at += 12 + size
+    width, height, depth, colour_type, _, _, interlace = struct.unpack(">IIBBBBB", chunks[b"IHDR"])
+    assert depth == 8 and colour_type in (2, 6) and interlace == 0
+    channels = 4 if colour_type == 6 else 3
+    raw = zlib.decompress(chunks[b"IDAT"])
+    stride = width * channels
+    rows, previous = [], bytearray(stride)
+    for y in range(height):
+        kind = raw[y * (stride + 1)]
+        line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for x in range(stride):
+            left = line[x - channels] if x >= channels else 0
+            up = previous[x]
+            upper_left = previous[x - channels] if x >= channels else 0
+            if kind == 1:
+                line[x] = (line[x] + left) & 0xFF
+            elif kind == 2:
+                line[x] = (line[x] + up) & 0xFF
+            elif kind == 3:
+                line[x] = (line[x] + (left + up) // 2) & 0xFF
+            elif kind == 4:
+                p = left + up - upper_left
+                pa, pb, pc = abs(p - left), abs(p - up), abs(p - upper_left)
+                line[x] = (line[x] + (left if pa <= pb and pa <= pc else up if pb <= pc
+                                      else upper_left)) & 0xFF
+        if channels == 4:
+            assert all(a == 255 for a in line[3::4]), "a transparent pixel"
+        rows.append([tuple(line[x * channels:x * channels + 3]) for x in range(width)])
+        previous = line
+    return rows
+
+
+def shrunk(rows, factor):
+    """The picture factor times smaller, each pixel the mean of its block."""
+    size = len(rows) // factor
+    return [[tuple(sum(rows[y * factor + dy][x * factor + dx][c]
+                       for dy in range(factor) for dx in range(factor)) // factor ** 2
+                   for c in range(3))
+             for x in range(size)] for y in range(size)]
+
+
+def share_close(ours, theirs, tolerance=64):
+    pairs = [(a, b) for row_a, row_b in zip(ours, theirs, strict=True)
+             for a, b in zip(row_a, row_b, strict=True)]
+    return sum(all(abs(x - y) <= tolerance for x, y in zip(a, b)) for a, b in pairs) / len(pairs)
+
+
+def changes_inside_blocks(rows, scale):
+    """Of the places where a row changes colour, the share inside a scale x scale block
+    rather than on a block's edge: none for a picture blown up scale times."""
+    inside = edges = 0
+    for row in rows:
+        for x in range(len(row) - 1):
+            if row[x] != row[x + 1]:
+                edges += 1
+                inside += (x + 1) % scale != 0
+    return inside / edges if edges else 0.0
+
+
+def ico_images(data):
+    """{size: image bytes} of an .ico file, from its directory."""
+    _, kind, count = struct.unpack_from("<HHH", data)
+    assert kind == 1, "not an icon file"
+    found = {}
+    for i in range(count):
+        width, height, _, _, _, _, size, offset = struct.unpack_from("<BBBBHHII", data, 6 + 16 * i)
+        assert width == height
+        found[width or 256] = data[offset:offset + size]
+    return found
+
+
+def group_images(found):
+    """{size: image bytes} of the program file's one icon group."""
+    groups = [data for (kind, _), data in found.items() if kind == RT_GROUP_ICON]
+    assert len(groups) == 1, "one icon group"
+    _, _, count = struct.unpack_from("<HHH", groups[0])
+    entries = [struct.unpack_from("<BBBBHHIH", groups[0], 6 + 14 * i) for i in range(count)]
+    return {entry[0] or 256: found[(RT_ICON, entry[7])] for entry in entries}
+
+
 class Program_File(unittest.TestCase):
     def test_a_relocatable_window_program_without_a_link_time(self):
         header = pe_header()
@@ -88,19 +184,61 @@ class Program_File(unittest.TestCase):
                            (0x20, "high-entropy ASLR")):
             self.assertTrue(characteristics & flag, what)
         self.assertRegex(header, r"Time/Date\s+Thu Jan  1 00:00:00 1970")
+        # Written for Windows 10: older systems refuse to start it rather than run it half.
+        for field in ("SubsystemVersion", "OSystemVersion"):
+            with self.subTest(field=field):
+                self.assertRegex(header, rf"Major{field}\s+10\n")
+                self.assertRegex(header, rf"Minor{field}\s+0\n")
+
+    def test_its_manifest_asks_for_no_rights_and_names_windows_10_and_per_monitor_dpi(self):
+        manifests = [data for (kind, _), data in resources().items() if kind == RT_MANIFEST]
+        self.assertEqual(len(manifests), 1, "one manifest")
+        root = ElementTree.fromstring(manifests[0])
+        ns = {"v1": "urn:schemas-microsoft-com:asm.v1", "v3": "urn:schemas-microsoft-com:asm.v3",
+              "compat": "urn:schemas-microsoft-com:compatibility.v1",
+              "ws2005": "http://schemas.microsoft.com/SMI/2005/WindowsSettings",
+              "ws2016": "http://schemas.microsoft.com/SMI/2016/WindowsSettings"}
+        levels = root.findall(".//v3:requestedExecutionLevel", ns)
+        self.assertEqual([(e.get("level"), e.get("uiAccess")) for e in levels],
+                         [("asInvoker", "false")])
+        systems = [e.get("Id").lower() for e in root.findall(".//compat:supportedOS", ns)]
+        self.assertEqual(systems, [WINDOWS_10_AND_11])
+        settings = root.find("v3:application/v3:windowsSettings", ns)
+        self.assertIsNotNone(settings)
+        self.assertEqual(settings.find("ws2016:dpiAwareness", ns).text.strip(), "PerMonitorV2")
+        self.assertEqual(settings.find("ws2005:dpiAware", ns).text.strip(), "true/pm")
 
     def test_its_icon_is_the_windows_pictures_pixel_for_pixel(self):
-        found = resources()
-        groups = [data for (kind, _), data in found.items() if kind == RT_GROUP_ICON]
-        self.assertEqual(len(groups), 1, "one icon group")
-        _, _, count = struct.unpack_from("<HHH", groups[0])
-        entries = [struct.unpack_from("<BBBBHHIH", groups[0], 6 + 14 * i) for i in range(count)]
-        by_size = {entry[0]: found[(RT_ICON, entry[7])] for entry in entries}
-        self.assertEqual(sorted(by_size), [16, 32])
+        by_size = group_images(resources())
+        self.assertEqual(sorted(by_size), [16, 32, 48, 256])
         for path in args.xpm:
             want = xpm_pixels(path)
             with self.subTest(picture=os.path.basename(path)):
                 self.assertEqual(icon_pixels(by_size[len(want)]), want)
+
+    def test_its_larger_pictures_are_the_same_icon_drawn_at_their_size(self):
+        by_size = group_images(resources())
+        small = {len(want): want for want in map(xpm_pixels, args.xpm)}
+        large = {size: png_pixels(by_size[size]) for size in (256, 48)}
+        for size, rows in large.items():
+            self.assertEqual((len(rows), len(rows[0])), (size, size))
+        # 256 px made 32 px again is the window's 32 px picture but for smoothed edges, and
+        # 48 px made 16 px is the 256 px one made 16 px (the 16 px picture is drawn simpler).
+        self.assertGreaterEqual(share_close(shrunk(large[256], 8), small[32]), 0.9)
+        self.assertGreaterEqual(share_close(shrunk(large[48], 3), shrunk(large[256], 16)), 0.9)
+        # Each is drawn at its size, not a small picture blown up, whose colour changes
+        # would all lie on the edges of its blocks (the check itself: they do).
+        for size, scale in ((256, 8), (48, 3)):
+            with self.subTest(size=size):
+                self.assertGreater(changes_inside_blocks(large[size], scale), 0.2)
+                blown_up = [[row[x // scale] for x in range(size)]
+                            for row in small[size // scale] for _ in range(scale)]
+                self.assertEqual(changes_inside_blocks(blown_up, scale), 0.0)
+
+    def test_the_icon_file_holds_the_same_pictures_as_the_program(self):
+        with open(args.ico, "rb") as file:
+            in_file = ico_images(file.read())
+        self.assertEqual(in_file, group_images(resources()))
 
     def test_its_version_is_the_projects(self):
         versions = [data for (kind, _), data in resources().items() if kind == RT_VERSION]
@@ -116,6 +254,7 @@ class Program_File(unittest.TestCase):
 if __name__ == "__main__":
     parser = argparse.ArgumentParser()
     parser.add_argument("--program", required=True)
+    parser.add_argument("--ico", required=True)
     parser.add_argument("--version", required=True)
     parser.add_argument("--xpm", action="append", required=True)
     args, rest = parser.parse_known_args()

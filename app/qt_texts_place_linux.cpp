@@ -1,0 +1,5 @@
+#include "qt_texts_place.h"
+
+QString qt_texts_directory() {
+    return {};
+}

@@ -1,0 +1,6 @@
+#include "qt_texts_place.h"
+
+// The resource is built into the program file by app/CMakeLists.txt.
+QString qt_texts_directory() {
+    return QStringLiteral(":/qt-translations");
+}
