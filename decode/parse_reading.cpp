@@ -3,6 +3,7 @@
 #include "band_layout.h"
 #include "exact_reading.h"
 #include "number_text.h"
+#include "utf8_text.h"
 #include "written_reading.h"
 
 #include <algorithm>
@@ -283,15 +284,17 @@ bool column_offers(Elem_Kind kind, int Band_Count, int band, Colour_Index index)
     }
 }
 
-Parsed_Reading parse_reading(const Reading& current, std::string_view text,
-                             std::string_view decimal_separator) {
-    const auto fail = [&](std::string_view reason) {
-        return Parsed_Reading{current, capitalised(reason)};
+Parsed_Reading parse_reading(const Reading& current, std::u32string_view text,
+                             const Number_Symbols& symbols) {
+    const auto fail = [](std::string_view reason) {
+        return Parsed_Reading::refused(capitalised(reason));
     };
-    written::Reading_Text written;
-    if (std::string why = written::read(text, written); !why.empty()) {
-        return fail(why);
+    const Outcome<written::Reading_Text> read = written::read(text, symbols);
+    if (!read.ok()) {
+        return fail(read.reason());
     }
+    const written::Reading_Text& written = read.value();
+    const std::string decimal_separator = symbols.decimal.empty() ? "," : utf8_of(symbols.decimal);
 
     // The unit decides the kind; else the letter of the code; else a voltage, which only
     // capacitors carry; else the kind shown now.
@@ -340,7 +343,7 @@ Parsed_Reading parse_reading(const Reading& current, std::string_view text,
         r.Band_Count = count;
         if (place_value_in(w, count, &r.Band_Sel) == Value_Fit::fits &&
             place_tolerance(w, count, &r.Band_Sel) && place_volts(w, count, &r.Band_Sel)) {
-            return {r, {}};
+            return r;
         }
     }
 

@@ -84,13 +84,13 @@ void show_reading_notice(Main_Window& window, const QString& reason) {
 
 bool take_reading_text(Main_Window& window, const QString& text) {
     const Parsed_Reading parsed =
-        parse_reading(window.reading(), text.toStdString(), toolkit::decimal_separator());
+        parse_reading(window.reading(), text.toStdU32String(), toolkit::number_symbols());
     if (!parsed.ok()) {
-        show_reading_notice(window, QString::fromStdString(parsed.reason));
+        show_reading_notice(window, QString::fromStdString(parsed.reason()));
         return false;
     }
     hide_notice(window);
-    take(window, parsed.reading);
+    take(window, parsed.value());
     return true;
 }
 

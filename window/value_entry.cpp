@@ -22,9 +22,9 @@ constexpr char example[] = "Например: 4,7 кОм ± 5 %, 4K7J, 47n, 100 
 // What the reading will set: its colours, after its kind and band count where those change.
 QString preview_of(const Reading& now, const Parsed_Reading& parsed) {
     if (!parsed.ok()) {
-        return QString::fromStdString(parsed.reason);
+        return QString::fromStdString(parsed.reason());
     }
-    const Reading& r = parsed.reading;
+    const Reading& r = parsed.value();
     std::string text = colour_names(r);
     if (r.kind != now.kind || r.Band_Count != now.Band_Count) {
         text = kind_name(r.kind) + ", " + band_count_name(r.Band_Count) + ": " + text;
@@ -103,7 +103,7 @@ void Value_Entry::show_preview() {
     } else {
         const Reading now = window_.reading();
         preview =
-            preview_of(now, parse_reading(now, text.toStdString(), toolkit::decimal_separator()));
+            preview_of(now, parse_reading(now, text.toStdU32String(), toolkit::number_symbols()));
     }
     preview_->setText(preview);
     // A reason may take two lines.
