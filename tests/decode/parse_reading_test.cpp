@@ -7,6 +7,7 @@
 #include "decode_bands.h"
 #include "parse_reading.h"
 #include "reading_texts.h"
+#include "utf32_of.h"
 #include "utf8_text.h"
 #include "written_cases.h"
 
@@ -32,22 +33,6 @@ const Number_Symbols english{U".", U","};
 Parsed_Reading parse(const Reading& current, std::u32string_view text,
                      const Number_Symbols& symbols = russian) {
     return parse_reading(current, text, symbols);
-}
-
-// The tests' own UTF-8 reader, for the lines the core writes: strict, nothing overlong.
-std::u32string utf32_of(std::string_view text) {
-    std::u32string out;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const std::size_t n = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-        char32_t c = n == 1 ? lead : lead & (0x7F >> n);
-        for (std::size_t k = 1; k < n; ++k) {
-            c = (c << 6) | (static_cast<unsigned char>(text.at(i + k)) & 0x3F);
-        }
-        out += c;
-        i += n;
-    }
-    return out;
 }
 
 std::string utf8(std::u32string_view text) {
