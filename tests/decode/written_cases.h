@@ -222,6 +222,7 @@ const Accepted accepted[] = {
     // percent sign or a voltage is a number of its own.
     {U"10 000 пФ",                   C4, {C, 4, {1, 0, 3, 9, 9}}},
     {U"4 700 Ом",                    R4, {R, 4, {4, 7, 2, 9, 9}}},
+    {U"470 000 пФ",                  R4, {C, 4, {4, 7, 4, 9, 9}}},
     {U"4\u00A0700 Ом",               R4, {R, 4, {4, 7, 2, 9, 9}}},
     {U"4\u202F700\u202FОм",          R4, {R, 4, {4, 7, 2, 9, 9}}},
     {U"1 000 000 Ом ± 5 %",          R4, {R, 4, {1, 0, 5, 10, 9}}},
@@ -257,7 +258,6 @@ const Accepted accepted[] = {
     {U"4,7\u00A0кОм",                 R4, {R, 4, {4, 7, 2, 9, 9}}},
 };
 // clang-format on
-
 
 struct Refused {
     std::u32string_view text;
@@ -328,6 +328,5 @@ const Refused refused[] = {
     {U"4,7 кОм ± %",           R4, "Непонятно: «%»"},
 };
 // clang-format on
-
 
 } // namespace written_cases

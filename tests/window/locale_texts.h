@@ -10,6 +10,9 @@ namespace locale_texts {
 
 inline QString separator() {
     const QByteArray locale = qgetenv("LC_ALL");
+    if (locale.startsWith("ar")) {
+        return QStringLiteral("\u066B"); // the Arabic decimal separator, grouping with U+066C
+    }
     return locale.startsWith("ru") || locale.startsWith("de") ? QStringLiteral(",")
                                                               : QStringLiteral(".");
 }
