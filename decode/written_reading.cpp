@@ -577,17 +577,18 @@ private:
         return m;
     }
 
-    std::string not_understood(const Token& t) const {
-        if (!stray_.empty()) {
-            return stray_;
-        }
-        std::string why = "Непонятно: " + quoted(t.text);
-        // A single character that may not show, or may look like another one, by its code.
+    // A single character that may not show, or may look like another one, with its code.
+    static std::string shown(const Token& t) {
+        std::string text = quoted(t.text);
         if (t.text.size() == 1 && (t.text[0] < 0x21 || t.text[0] > 0x7E) &&
             !is_cyrillic(t.text[0])) {
-            why += " (" + code_of(t.text[0]) + ")";
+            text += " (" + code_of(t.text[0]) + ")";
         }
-        return why;
+        return text;
+    }
+
+    std::string not_understood(const Token& t) const {
+        return stray_.empty() ? "Непонятно: " + shown(t) : stray_;
     }
 
     std::string read_value() {
@@ -607,7 +608,7 @@ private:
             return read_code_end();
         }
         if (first->kind != Tok::number) {
-            return "Нет номинала: текст начинается не с числа, а с " + quoted(first->text);
+            return "Нет номинала: текст начинается не с числа, а с " + shown(*first);
         }
         // "4K7", "2u2", "1M0": the letter stands for the point between the digits.
         if (const Letter* letter = code_letter(peek(1));

@@ -81,7 +81,10 @@ TEST(ParseReading, CodesThatAreNoCharactersAreRefusedByTheirCode) {
               "Непонятно: «\uFFFD» (U+FFFFFFFF)");
     // What the old reader of bytes took for a zero (an overlong "0") is two characters now.
     EXPECT_EQ(parse(R4, U"\u00C0\u00B0 Ом").reason(),
-              "Нет номинала: текст начинается не с числа, а с «\u00C0»");
+              "Нет номинала: текст начинается не с числа, а с «\u00C0» (U+00C0)");
+    // Qt's own decoding of such bytes: a replacement character for each.
+    EXPECT_EQ(parse(R4, U"\uFFFD\uFFFD Ом").reason(),
+              "Нет номинала: текст начинается не с числа, а с «\uFFFD» (U+FFFD)");
 }
 
 TEST(ParseReading, ReasonsWriteNumbersWithTheGivenSeparator) {
