@@ -877,7 +877,7 @@ private:
         }
         const Token& value = t_.front();
         for (const Token& t : t_) {
-            if (t.decimal == group_) {
+            if (!t.decimal.empty() && t.decimal == group_) {
                 return "Неясно, что значит " + quoted(value.text) + ": " + quoted(t.decimal) +
                        " в тексте и разделяет разряды, и отделяет дробь";
             }
