@@ -12,6 +12,7 @@
 #include "written_cases.h"
 
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <ostream>
 #include <string>
 
@@ -33,6 +34,15 @@ const Number_Symbols english{U".", U","};
 Parsed_Reading parse(const Reading& current, std::u32string_view text,
                      const Number_Symbols& symbols = russian) {
     return parse_reading(current, text, symbols);
+}
+
+// Pieces one after another: GCC 12 at -O2 warns falsely on a literal plus a string.
+std::u32string joined(std::initializer_list<std::u32string_view> pieces) {
+    std::u32string out;
+    for (const std::u32string_view piece : pieces) {
+        out.append(piece);
+    }
+    return out;
 }
 
 std::string utf8(std::u32string_view text) {
@@ -62,22 +72,23 @@ TEST(ParseReading, ATextFarTooLongIsNotReadAtAll) {
               "Слишком длинный текст: номинал пишут одной короткой строкой");
     // A hundred characters is still read, one more is not; white space round it counts not,
     // nor do marks that show nothing.
-    const std::u32string hundred = U"4,7" + std::u32string(94, U' ') + U"кОм";
+    const std::u32string hundred = joined({U"4,7", std::u32string(94, U' '), U"кОм"});
     EXPECT_TRUE(parse(R4, hundred).ok()) << parse(R4, hundred).reason();
-    EXPECT_FALSE(parse(R4, U"4,7 " + std::u32string(94, U' ') + U"кОм").ok());
+    EXPECT_FALSE(parse(R4, joined({U"4,7 ", std::u32string(94, U' '), U"кОм"})).ok());
     EXPECT_TRUE(
-        parse(R4, std::u32string(200, U' ') + U"4,7 кОм" + std::u32string(200, U'\n')).ok());
-    EXPECT_TRUE(parse(R4, U"4,7" + std::u32string(300, U'\u200B') + U"кОм").ok());
-    EXPECT_FALSE(parse(R4, U"4" + std::u32string(500, U' ') + U"x").ok());
+        parse(R4, joined({std::u32string(200, U' '), U"4,7 кОм", std::u32string(200, U'\n')}))
+            .ok());
+    EXPECT_TRUE(parse(R4, joined({U"4,7", std::u32string(300, U'\u200B'), U"кОм"})).ok());
+    EXPECT_FALSE(parse(R4, joined({U"4", std::u32string(500, U' '), U"x"})).ok());
 }
 
 // Qt hands over characters, never bytes: what is no character at all, a lone surrogate or
 // a code past U+10FFFF, is named by its code and shown as U+FFFD, and breaks nothing.
 TEST(ParseReading, CodesThatAreNoCharactersAreRefusedByTheirCode) {
     EXPECT_EQ(parse(R4, U"4,7 кОм \xD800").reason(), "Непонятно: «\uFFFD» (U+D800)");
-    EXPECT_EQ(parse(R4, std::u32string(U"4,7 кОм ") + char32_t{0x110000}).reason(),
+    EXPECT_EQ(parse(R4, joined({U"4,7 кОм ", std::u32string(1, char32_t{0x110000})})).reason(),
               "Непонятно: «\uFFFD» (U+110000)");
-    EXPECT_EQ(parse(R4, std::u32string(U"4,7 кОм ") + char32_t{0xFFFFFFFF}).reason(),
+    EXPECT_EQ(parse(R4, joined({U"4,7 кОм ", std::u32string(1, char32_t{0xFFFFFFFF})})).reason(),
               "Непонятно: «\uFFFD» (U+FFFFFFFF)");
     // What the old reader of bytes took for a zero (an overlong "0") is two characters now.
     EXPECT_EQ(parse(R4, U"\u00C0\u00B0 Ом").reason(),
@@ -214,6 +225,7 @@ TEST(ParseReading, TheCopiedLineOfEveryStateReadsBackToTheSameBoxes) {
     const Number_Symbols symbol_sets[] = {russian, english, {U"\u066B", U"\u066C"}, {U"·", U" "}};
     for (const Number_Symbols& symbols : symbol_sets) {
         const std::string sep = utf8(symbols.decimal);
+        const std::string hundredth = std::string("0").append(sep).append("01");
         int checked = 0;
         for (const reference::Shown& state : reference::reachable_states) {
             const reference::Band_Layout& layout = *std::find_if(
@@ -281,7 +293,7 @@ TEST(ParseReading, TheCopiedLineOfEveryStateReadsBackToTheSameBoxes) {
                     // The lowest multiplier the column offers, or a first digit that is not 0.
                     const bool lowest =
                         got.Result2 ==
-                        (state.l3_gold_silver || layout.roles[3] == 'M' ? "0" + sep + "01" : "1");
+                        (state.l3_gold_silver || layout.roles[3] == 'M' ? hundredth : "1");
                     ASSERT_TRUE(got.Result.front() != '0' || lowest)
                         << line << " -> " << got.Result << " × " << got.Result2;
                 }
