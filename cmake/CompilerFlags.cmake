@@ -59,4 +59,9 @@ if(COLOUR_BANDS_SANITIZE)
   target_link_options(colour_bands_flags INTERFACE -fsanitize=address,undefined)
 endif()
 
+# Coverage for libFuzzer in every target; only the fuzzer itself links libFuzzer's main.
+if(COLOUR_BANDS_FUZZ)
+  target_compile_options(colour_bands_flags INTERFACE -fsanitize=fuzzer-no-link)
+endif()
+
 link_libraries(colour_bands_flags)

@@ -5,6 +5,7 @@
 #include "number_text.h"
 #include "power_of_ten.h"
 #include "reading_texts.h"
+#include "utf8_text.h"
 #include "written_reading.h"
 
 #include <algorithm>
@@ -274,15 +275,17 @@ std::string capitalised(std::string_view text) {
 
 } // namespace
 
-Parsed_Reading parse_reading(const Reading& current, std::string_view text,
-                             std::string_view decimal_separator) {
-    const auto fail = [&](std::string_view reason) {
-        return Parsed_Reading{current, capitalised(reason)};
+Parsed_Reading parse_reading(const Reading& current, std::u32string_view text,
+                             const Number_Symbols& symbols) {
+    const auto fail = [](std::string_view reason) {
+        return Parsed_Reading::refused(capitalised(reason));
     };
-    written::Reading_Text written;
-    if (std::string why = written::read(text, written); !why.empty()) {
-        return fail(why);
+    const Outcome<written::Reading_Text> read = written::read(text, symbols);
+    if (!read.ok()) {
+        return fail(read.reason());
     }
+    const written::Reading_Text& written = read.value();
+    const std::string decimal_separator = symbols.decimal.empty() ? "," : utf8_of(symbols.decimal);
 
     // The unit decides the kind; else the letter of the code; else a voltage, which only
     // capacitors carry; else the kind shown now.
@@ -323,7 +326,7 @@ Parsed_Reading parse_reading(const Reading& current, std::string_view text,
         Reading r = choose(start, Band_Count_Choice{count});
         if (place_value_in(w, count, &r) == Value_Fit::fits && place_tolerance(w, count, &r) &&
             place_volts(w, count, &r)) {
-            return {r, {}};
+            return r;
         }
     }
 

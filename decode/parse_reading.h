@@ -5,17 +5,15 @@
 // digits and a power of ten.
 
 #include "choice.h"
+#include "number_symbols.h"
+#include "outcome.h"
 #include "reading.h"
 
 #include <string>
 #include <string_view>
 
-struct Parsed_Reading {
-    Reading reading;    // the state that shows the text; the current one when it cannot
-    std::string reason; // empty when it can; else one Russian line saying why not
-
-    bool ok() const { return reason.empty(); }
-};
+// The state that shows the text, or one Russian line saying why none does.
+using Parsed_Reading = Outcome<Reading>;
 
 // current: the state shown now. A bare number is in its kind's own unit (Ом, пФ, мкГн), and
 // u and m mean its kind when that is a capacitor or an inductor; its band count stays where
@@ -23,9 +21,10 @@ struct Parsed_Reading {
 // always a state that clicks on the shown controls reach from the current one: the kind,
 // then the band count, then a shown swatch of each band that changes (choices_between), each
 // obeying the rules of a choice (choose).
-// decimal_separator: for the numbers in the reasons.
-Parsed_Reading parse_reading(const Reading& current, std::string_view text,
-                             std::string_view decimal_separator);
+// text: as Qt decoded it. symbols: the regional settings' decimal and grouping symbols, with
+// which the text's numbers are read and the reasons' numbers written.
+Parsed_Reading parse_reading(const Reading& current, std::u32string_view text,
+                             const Number_Symbols& symbols);
 
 // "жёлтый, фиолетовый, красный, золотой": the full names of the colours of the bands the
 // layout shows, band 1 first.

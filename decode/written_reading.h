@@ -4,6 +4,8 @@
 // of its unit, the unit, the tolerances and the voltage. Nothing here knows the bands.
 
 #include "exact_reading.h"
+#include "number_symbols.h"
+#include "outcome.h"
 
 #include <cstdint>
 #include <optional>
@@ -39,8 +41,8 @@ struct Reading_Text {
     std::optional<std::int64_t> volts;
 };
 
-// Empty when the text is a reading, with what it says in out; else the reason it is not,
-// one Russian line.
-std::string read(std::string_view text, Reading_Text& out);
+// What the text says, or why it is no reading. The text is as Qt decoded it; the numbers in
+// it are read with the symbols of the regional settings as well as with a comma or a point.
+Outcome<Reading_Text> read(std::u32string_view text, const Number_Symbols& symbols);
 
 } // namespace written

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian machine, builds the project and runs every test: the decoder core
 # on its own without Qt, the developer build, again with AddressSanitizer and
-# UndefinedBehaviorSanitizer, and the hardening check on the optimised program as shipped.
+# UndefinedBehaviorSanitizer, the hardening check on the optimised program as shipped, and
+# the reader of written readings fuzzed.
 # Each is one workflow of CMakePresets.json (configure, build, test).
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
@@ -27,6 +28,9 @@ LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 LANGUAGE=ru ctest --preset dev -L unit
 cmake --workflow --preset asan
 # Fortified C library calls exist only in an optimised build.
 cmake --workflow --preset release
+# The reader of pasted and typed readings, the program's one input from outside, fuzzed
+# for a minute under ASan and UBSan (Clang 14, libFuzzer), from the core tests' readings.
+cmake --workflow --preset fuzz
 
 # The Windows build: Qt for Windows (built once, then taken from the cache), the program,
 # its zip and installer, and their tests under wine (ctest label windows).

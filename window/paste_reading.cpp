@@ -42,14 +42,14 @@ void show_reading_notice(const Reading_Input& input, const QString& reason) {
 bool take_reading_text(const Reading_Input& input, const QString& text) {
     const Reading now = input.reading();
     const Parsed_Reading parsed =
-        parse_reading(now, text.toStdString(), toolkit::decimal_separator());
+        parse_reading(now, text.toStdU32String(), toolkit::number_symbols());
     if (!parsed.ok()) {
-        show_reading_notice(input, QString::fromStdString(parsed.reason));
+        show_reading_notice(input, QString::fromStdString(parsed.reason()));
         return false;
     }
     hide_notice(input);
-    input.choose(choices_between(now, parsed.reading));
-    Q_ASSERT(input.reading() == parsed.reading);
+    input.choose(choices_between(now, parsed.value()));
+    Q_ASSERT(input.reading() == parsed.value());
     return true;
 }
 

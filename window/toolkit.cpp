@@ -41,4 +41,9 @@ std::string decimal_separator() {
     return QLocale::system().decimalPoint().toStdString();
 }
 
+Number_Symbols number_symbols() {
+    const QLocale system = QLocale::system();
+    return {system.decimalPoint().toStdU32String(), system.groupSeparator().toStdU32String()};
+}
+
 } // namespace toolkit

@@ -3,6 +3,8 @@
 // after they are built goes through here, so the handlers read like the behaviour they
 // implement and never touch Qt details.
 
+#include "number_symbols.h"
+
 #include <QRgb>
 #include <string>
 #include <string_view>
@@ -31,6 +33,8 @@ void select(QRadioButton* option);
 
 // The decimal separator of the regional settings, which every number is written with.
 std::string decimal_separator();
+// The same with the grouping symbol, for reading a written value.
+Number_Symbols number_symbols();
 
 // Closes the window; it is the only one, so the program ends.
 void unload(QWidget* window);

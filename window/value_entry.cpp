@@ -21,9 +21,9 @@ constexpr char example[] = "Например: 4,7 кОм ± 5 %, 4K7J, 47n, 100 
 // What the reading will set: its colours, after its kind and band count where those change.
 QString preview_of(const Reading& now, const Parsed_Reading& parsed) {
     if (!parsed.ok()) {
-        return QString::fromStdString(parsed.reason);
+        return QString::fromStdString(parsed.reason());
     }
-    const Reading& r = parsed.reading;
+    const Reading& r = parsed.value();
     std::string text = colour_names(r);
     if (r.kind != now.kind || r.Band_Count != now.Band_Count) {
         text = std::string(kind_name(r.kind)) + ", " + std::string(band_count_name(r.Band_Count)) +
@@ -120,7 +120,7 @@ void Value_Entry::show_preview() {
     } else {
         const Reading now = input_.reading();
         preview =
-            preview_of(now, parse_reading(now, text.toStdString(), toolkit::decimal_separator()));
+            preview_of(now, parse_reading(now, text.toStdU32String(), toolkit::number_symbols()));
     }
     preview_->setText(preview);
     // A reason may take two lines.
@@ -133,7 +133,7 @@ void Value_Entry::show_preview() {
 
 void Value_Entry::take() {
     const QString text = text_->text();
-    if (!parse_reading(input_.reading(), text.toStdString(), toolkit::decimal_separator()).ok()) {
+    if (!parse_reading(input_.reading(), text.toStdU32String(), toolkit::number_symbols()).ok()) {
         take_reading_text(input_, text); // says why, and the line stays for a correction
         show_preview();
         return;

@@ -3,13 +3,22 @@
 // the separator the locale in LC_ALL uses, known here without asking Qt.
 
 #include <QByteArray>
+#include <QtGlobal>
 #include <QRegularExpression>
 #include <QString>
 
 namespace locale_texts {
 
 inline QString separator() {
+    // A decimal symbol set by hand in the Windows regional settings (the wine runner sets it).
+    if (const QString hand_set = qEnvironmentVariable("COLOUR_BANDS_DECIMAL_SYMBOL");
+        !hand_set.isEmpty()) {
+        return hand_set;
+    }
     const QByteArray locale = qgetenv("LC_ALL");
+    if (locale.startsWith("ar")) {
+        return QStringLiteral("\u066B"); // the Arabic decimal separator, grouping with U+066C
+    }
     return locale.startsWith("ru") || locale.startsWith("de") ? QStringLiteral(",")
                                                               : QStringLiteral(".");
 }

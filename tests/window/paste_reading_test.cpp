@@ -295,6 +295,25 @@ TEST_F(Paste_Window, ABadClipboardChangesNothingAndSaysWhyUnderTheFullValueBox) 
     expect_clicks_reached_it("4K7J");
 }
 
+// The window reads a pasted value with its locale's symbols: where the decimal is a point,
+// a comma between thousands groups them; where it is the comma, it is the decimal comma.
+TEST_F(Paste_Window, APastedValueIsReadWithTheLocalesSymbols) {
+    QApplication::clipboard()->setText(QStringLiteral("10,000 pF"));
+    ctrl_v();
+    EXPECT_EQ(notice(), nullptr);
+    const bool point = locale_texts::separator() == QStringLiteral(".");
+    EXPECT_EQ(ui.text("R_Full"), point ? QStringLiteral("10 нФ") : QStringLiteral("10 пФ"));
+    // Grouped by spaces, as Russian writes it, in every locale; and the locale's own
+    // decimal symbol, whatever it is.
+    QApplication::clipboard()->setText(QStringLiteral("4 700 Ом"));
+    ctrl_v();
+    EXPECT_EQ(ui.text("R_Full"), in_locale(QStringLiteral("4,7 кОм")));
+    QApplication::clipboard()->setText(QStringLiteral("4") + locale_texts::separator() +
+                                       QStringLiteral("7 кОм"));
+    ctrl_v();
+    EXPECT_EQ(ui.text("R_Full"), in_locale(QStringLiteral("4,7 кОм")));
+}
+
 TEST_F(Paste_Window, TheNoticeGoesAfterAFewSeconds) {
     QApplication::clipboard()->setText(QStringLiteral("4,7 кОм ± 3 %"));
     ctrl_v();
