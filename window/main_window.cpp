@@ -145,7 +145,9 @@ void Main_Window::connect_handlers() {
         {L5_En, &Main_Window::L5_En_Click}, {Op_R, &Main_Window::Op_R_Click},
         {Op_C, &Main_Window::Op_C_Click},   {Op_G, &Main_Window::Op_G_Click},
     };
-    for (const auto& [option, handler] : options) {
+    for (const auto& choice : options) { // no structured bindings: Clang 14 cannot capture them
+        QRadioButton* const option = choice.first;
+        const auto handler = choice.second;
         connect(option, &QRadioButton::toggled, this, [this, option, handler](bool selected) {
             if (selected) {
                 handle_choice(option, this, [this, handler] { (this->*handler)(); });

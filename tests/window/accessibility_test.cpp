@@ -11,7 +11,6 @@
 namespace {
 
 constexpr auto C = Elem_Kind::capacitance;
-constexpr auto L = Elem_Kind::inductance;
 
 QAccessibleInterface* accessible(QObject* object) {
     return QAccessible::queryAccessibleInterface(object);

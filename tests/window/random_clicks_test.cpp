@@ -75,8 +75,8 @@ std::vector<std::string> painted_differences(const Window_Driver& ui, const mode
         if (!ui.shown(bar)) {
             continue;
         }
-        const QRgb want =
-            expected::index_colour[static_cast<std::size_t>(state.selection[band - 1])];
+        const QRgb want = expected::index_colour[static_cast<std::size_t>(
+            state.selection[static_cast<std::size_t>(band - 1)])];
         const QRgb painted = picture.pixel(ui.geometry_in_window(bar).center());
         if ((painted & 0xFFFFFF) != want) {
             found.push_back("painted " + bar.toStdString() + " is " + hex(painted).toStdString() +
