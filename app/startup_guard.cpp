@@ -61,7 +61,7 @@ QString display_named(const QStringList& platforms) {
     for (const QString& name : tried) {
         const QByteArray value = qgetenv(name.toLatin1().constData());
         if (!value.isEmpty()) {
-            named << name + '=' + QString::fromLocal8Bit(value);
+            named << name + u'=' + QString::fromLocal8Bit(value);
         }
     }
     return named.isEmpty() ? tried.join(QStringLiteral(" and ")) + QStringLiteral(" not set")
@@ -86,9 +86,9 @@ void on_message(QtMsgType type, const QMessageLogContext&, const QString& messag
         causes << held_messages.front().second;
     }
     if (causes.isEmpty()) {
-        causes << message.section('\n', 0, 0);
+        causes << message.section(u'\n', 0, 0);
     }
-    fail(causes.join("; "));
+    fail(causes.join(QStringLiteral("; ")));
 }
 
 } // namespace

@@ -90,7 +90,7 @@ void Title_Bar::paintEvent(QPaintEvent*) {
 }
 
 void Title_Bar::mousePressEvent(QMouseEvent* event) {
-    emit pressed();
+    Q_EMIT pressed();
     if (event->button() == Qt::RightButton) {
         menu_->popup(event->globalPosition().toPoint());
     } else if (event->button() == Qt::LeftButton && window_->windowHandle()) {

@@ -19,7 +19,7 @@ public:
     // The window menu under the icon: Свернуть, Переместить, Закрыть.
     void show_window_menu();
 
-signals:
+Q_SIGNALS:
     // Any press on the bar, its buttons and icon included.
     void pressed();
 
