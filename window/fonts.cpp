@@ -9,7 +9,8 @@ namespace {
 
 // Installed faces with Cyrillic glyphs, best first: Liberation Sans and Arimo are
 // metric-compatible with the Arial the layout was drawn for.
-const QStringList sans_faces{"Liberation Sans", "Arimo", "DejaVu Sans", "FreeSans"};
+const QStringList sans_faces{QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                             QStringLiteral("DejaVu Sans"), QStringLiteral("FreeSans")};
 
 struct Font_Style {
     const char* layout_face; // the face the layout names
@@ -53,8 +54,8 @@ void install_fonts() {
     const QStringList families = QFontDatabase::families();
     installed_layout_faces().clear();
     for (const Font_Style& style : styles) {
-        if (layout_faces_first && families.contains(style.layout_face)) {
-            installed_layout_faces() << style.layout_face;
+        if (layout_faces_first && families.contains(QLatin1String(style.layout_face))) {
+            installed_layout_faces() << QString::fromLatin1(style.layout_face);
         }
     }
     for (const QString& face : sans_faces) {
@@ -68,7 +69,7 @@ void install_fonts() {
 
 QFont font_for(Font_Role role) {
     const Font_Style& style = styles[static_cast<int>(role)];
-    const QString layout_face(style.layout_face);
+    const QString layout_face = QString::fromLatin1(style.layout_face);
     QFont font(installed_layout_faces().contains(layout_face) || installed_face().isEmpty()
                    ? layout_face
                    : installed_face());

@@ -25,7 +25,7 @@
 
 Main_Window::Main_Window(QWidget* parent) : QWidget(parent) {
     setObjectName("Main_Window");
-    setWindowTitle("Vorna...!");
+    setWindowTitle(QStringLiteral("Vorna...!"));
     // Fixed single border: minimise and close, no maximise, no resizing. On Windows Qt gives
     // a window of fixed size a sizing border all the same (WS_THICKFRAME: resize cursors on
     // its edges) unless asked for the fixed dialog frame; elsewhere that hint does nothing.
