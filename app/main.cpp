@@ -26,9 +26,9 @@ int main(int argc, char** argv) {
     }
     startup_guard::end();
 
-    QApplication::setApplicationName("colour-bands");
+    QApplication::setApplicationName(QStringLiteral("colour-bands"));
     // Lets the desktop match the window to its menu entry and icon (the Wayland app id).
-    QGuiApplication::setDesktopFileName("org.colourbands.ColourBands");
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.colourbands.ColourBands"));
     QApplication::setWindowIcon(program_icon());
     // Process-wide set-up, before any window exists: the fonts every control lays out its
     // text in, Qt's own texts in Russian, and what screen readers are told of the controls.

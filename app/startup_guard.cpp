@@ -60,7 +60,7 @@ QString display_named(const QStringList& platforms) {
     for (const QString& name : tried) {
         const QByteArray value = qgetenv(name.toLatin1().constData());
         if (!value.isEmpty()) {
-            named << name + '=' + QString::fromLocal8Bit(value);
+            named << name + u'=' + QString::fromLocal8Bit(value);
         }
     }
     return named.isEmpty() ? tried.join(QStringLiteral(" and ")) + QStringLiteral(" not set")
@@ -81,9 +81,9 @@ QString first_cause(const QString& fatal_message) {
         causes << held_messages.front().second;
     }
     if (causes.isEmpty()) {
-        causes << fatal_message.section('\n', 0, 0);
+        causes << fatal_message.section(u'\n', 0, 0);
     }
-    return causes.join("; ");
+    return causes.join(QStringLiteral("; "));
 }
 
 void on_message(QtMsgType type, const QMessageLogContext&, const QString& message) {

@@ -9,7 +9,8 @@ namespace {
 
 // Installed faces with Cyrillic glyphs, best first: Liberation Sans and Arimo are
 // metric-compatible with the Arial the layout was drawn for.
-const QStringList sans_faces{"Liberation Sans", "Arimo", "DejaVu Sans", "FreeSans"};
+const QStringList sans_faces{QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                             QStringLiteral("DejaVu Sans"), QStringLiteral("FreeSans")};
 
 struct Font_Style {
     const char* layout_face; // the face the layout names
@@ -65,7 +66,7 @@ void install_fonts(const Layout_Faces& system_faces) {
 
 QFont font_for(Font_Role role) {
     const Font_Style& style = styles[static_cast<int>(role)];
-    const QString layout_face(style.layout_face);
+    const QString layout_face = QString::fromLatin1(style.layout_face);
     QFont font(system_face_of().value(layout_face,
                                       installed_face().isEmpty() ? layout_face : installed_face()));
     font.setPixelSize(style.pixel_size);

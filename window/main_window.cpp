@@ -26,7 +26,7 @@
 
 Main_Window::Main_Window(QWidget* parent) : QWidget(parent) {
     setObjectName("Main_Window");
-    setWindowTitle("Vorna...!");
+    setWindowTitle(QStringLiteral("Vorna...!"));
     // Fixed single border: minimise and close, no maximise, no resizing. On Windows Qt gives
     // a window of fixed size a sizing border all the same (WS_THICKFRAME: resize cursors on
     // its edges) unless asked for the fixed dialog frame; elsewhere that hint does nothing.
@@ -287,5 +287,5 @@ void Main_Window::Tabl() {
     show_reading_hints(R_Full, Result, now, separator);
     // A reading without a value ("?") has no line to copy.
     copy_all_->setEnabled(exact_reading(now).has_value());
-    emit reading_changed();
+    Q_EMIT reading_changed();
 }

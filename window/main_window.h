@@ -72,7 +72,7 @@ public:
     // A mouse press anywhere on the window, its title bar included, hides the focus ring.
     void hide_focus_ring();
 
-signals:
+Q_SIGNALS:
     // Tabl has shown the reading anew: every choice, however it was made, ends here.
     void reading_changed();
 

@@ -7,7 +7,6 @@
 #include "choice.h"
 
 #include <QMetaObject>
-
 #include <functional>
 #include <vector>
 

@@ -47,8 +47,8 @@ void Swatch::keyPressEvent(QKeyEvent* event) {
 // Qt's buttons repaint themselves at once, not at the next paint, on the press and again
 // inside the click, to show their pressed look: two thirds of the time of a click (measured
 // 79 against 13 µs a click; measured again under callgrind, Qt's own press and release make
-// a click 313 k instructions instead of 126 k). A swatch looks the same pressed or not, so it takes the click
-// itself, with no pressed look: a left press and a left release inside it, as any button,
+// a click 313 k instructions instead of 126 k). A swatch looks the same pressed or not, so it takes
+// the click itself, with no pressed look: a left press and a left release inside it, as any button,
 // and the click through QAbstractButton::click(), which checks it and tells its group as a
 // mouse click does.
 void Swatch::mousePressEvent(QMouseEvent* event) {

@@ -27,8 +27,9 @@ Title_Bar::Title_Bar(QWidget* window) : QWidget(window), window_(window) {
     setObjectName("Title_Bar");
     setAccessibleName(window->windowTitle());
     // In the order they stand on the bar, which is the order screen readers list them in.
-    minimise_ = add_button("Title_Minimise", "Свернуть", QStyle::SP_TitleBarMinButton);
-    close_ = add_button("Title_Close", "Закрыть", QStyle::SP_TitleBarCloseButton);
+    minimise_ =
+        add_button("Title_Minimise", QStringLiteral("Свернуть"), QStyle::SP_TitleBarMinButton);
+    close_ = add_button("Title_Close", QStringLiteral("Закрыть"), QStyle::SP_TitleBarCloseButton);
     connect(minimise_, &QToolButton::clicked, this, &Title_Bar::minimise);
     connect(close_, &QToolButton::clicked, window_, &QWidget::close);
 

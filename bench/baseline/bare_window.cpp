@@ -4,10 +4,12 @@
 #include <QApplication>
 #include <QWidget>
 
+using namespace Qt::StringLiterals;
+
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QWidget window;
-    window.setWindowTitle("bare-window");
+    window.setWindowTitle(u"bare-window"_s);
     window.setFixedSize(441, 407);
     window.show();
     return QApplication::exec();

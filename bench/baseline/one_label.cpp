@@ -7,13 +7,15 @@
 #include <QLabel>
 #include <QWidget>
 
+using namespace Qt::StringLiterals;
+
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     install_fonts();
     QWidget window;
-    window.setWindowTitle("one-label");
+    window.setWindowTitle(u"one-label"_s);
     window.setFixedSize(441, 407);
-    QLabel label("999000 МОм", &window);
+    QLabel label(u"999000 МОм"_s, &window);
     label.setGeometry(16, 221, 161, 19);
     label.setFont(font_for(Font_Role::output));
     window.show();

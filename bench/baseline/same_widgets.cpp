@@ -12,17 +12,19 @@
 #include <QRadioButton>
 #include <qdrawutil.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The texts the program's output boxes open with (resistance, five white bands), written
 // here so that nothing is decoded.
 const QHash<QString, QString> start_texts{
-    {"Result", "999"},
-    {"Ed_Izm", "Ом"},
-    {"Result2", "1000000000"},
-    {"R_Full", "999000 МОм"},
-    {"Result3", "+80% -20% (Z)"},
-    {"Result4", ""},
+    {u"Result"_s, u"999"_s},
+    {u"Ed_Izm"_s, u"Ом"_s},
+    {u"Result2"_s, u"1000000000"_s},
+    {u"R_Full"_s, u"999000 МОм"_s},
+    {u"Result3"_s, u"+80% -20% (Z)"_s},
+    {u"Result4"_s, u""_s},
 };
 
 // A swatch or a band bar: its colour, filled as a label's background is, in the rim of a
@@ -160,7 +162,7 @@ void apply_colours(QWidget* widget, const Control_Row& row) {
 } // namespace
 
 Same_Widgets_Window::Same_Widgets_Window() {
-    setWindowTitle("same-widgets");
+    setWindowTitle(u"same-widgets"_s);
     setFixedSize(twips_to_pixels(0, 0, client_width_twips, client_height_twips).size());
     QPalette pal = palette();
     pal.setColor(QPalette::Window, colour_of(colour::window_back));

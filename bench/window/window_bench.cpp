@@ -22,6 +22,8 @@
 #include <cstdlib>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 // Qt's entry for a mouse event from the window system, delivered at once; QtTest drives
 // windows through it too.
 Q_GUI_EXPORT void qt_handleMouseEvent(QWindow* window, const QPointF& local, const QPointF& global,
@@ -109,16 +111,17 @@ public:
         const auto texts = texts_of_two_clicks();
         for (std::size_t i = 0; i < output_names.size(); ++i) {
             if (texts[0][i] != texts[1][i]) {
-                changes_.push_back({qobject_cast<QLineEdit*>(top_.control(output_names[i])),
-                                    {texts[0][i], texts[1][i]}});
+                changes_.push_back(
+                    {qobject_cast<QLineEdit*>(top_.control(QString::fromLatin1(output_names[i]))),
+                     {texts[0][i], texts[1][i]}});
             }
         }
         check(!changes_.empty(), "no output text changes");
-        swatches_ = {top_.control("L1_4"), top_.control("L1_5")};
+        swatches_ = {top_.control(u"L1_4"_s), top_.control(u"L1_5"_s)};
         for (std::size_t s = 0; s < 2; ++s) {
             colours_[s] = swatches_[s]->palette().color(QPalette::Window);
         }
-        QWidget* bar = top_.control("Line1");
+        QWidget* bar = top_.control(u"Line1"_s);
         top_.on_swatch_click([this, bar](QWidget* swatch) {
             const std::size_t s = swatch == swatches_[0] ? 0 : 1;
             for (const Change& change : changes_) {

@@ -112,12 +112,14 @@ Reference_Value reference_value(const Band_Layout& layout, const Sel& sel, std::
 
 std::string_view reference_tolerance(const Band_Layout& layout, const Sel& sel) {
     const auto band = layout.roles.find('T');
-    return band == std::string_view::npos ? layout.fixed_tolerance : Tol_Tab[sel[band]].text;
+    return band == std::string_view::npos ? layout.fixed_tolerance
+                                          : Tol_Tab[static_cast<std::size_t>(sel[band])].text;
 }
 
 std::optional<std::string_view> reference_voltage(const Band_Layout& layout, const Sel& sel) {
     const auto band = layout.roles.find('V');
-    return band == std::string_view::npos ? layout.fixed_voltage : Volt_Tab[sel[band]];
+    return band == std::string_view::npos ? layout.fixed_voltage
+                                          : Volt_Tab[static_cast<std::size_t>(sel[band])];
 }
 
 bool matches(const Decoded& got, const Band_Layout& layout, const Reference_Value& value,

@@ -21,7 +21,8 @@ SKIP = 77  # ctest SKIP_RETURN_CODE
 TEST_TOOLS = ["xvfb", "xdotool", "x11-utils", "imagemagick", "at-spi2-core", "weston",
               "kwin-wayland", "mutter", "valgrind", "strace", "devscripts", "lintian",
               "googletest", "libgtest-dev", "libgmock-dev", "libbenchmark-dev", "debhelper",
-              "mmdebstrap", "appstream", "desktop-file-utils", "python3-pyatspi", "jq"]
+              "mmdebstrap", "appstream", "desktop-file-utils", "python3-pyatspi", "jq",
+              "clang", "clang-format-14"]
 
 args = None
 work = None

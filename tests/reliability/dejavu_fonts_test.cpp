@@ -15,6 +15,8 @@
 #include <map>
 #include <set>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 std::string str(const QString& text) {
@@ -23,9 +25,9 @@ std::string str(const QString& text) {
 
 TEST(Dejavu_Only, TheMachineHasDejaVuSansAndNoFaceMetricCompatibleWithArial) {
     const QStringList families = QFontDatabase::families();
-    EXPECT_TRUE(families.contains("DejaVu Sans")) << str(families.join(", "));
+    EXPECT_TRUE(families.contains(u"DejaVu Sans"_s)) << str(families.join(u", "_s));
     for (const QString& family : families) {
-        EXPECT_FALSE(family.contains("Liberation") || family.contains("Arimo"))
+        EXPECT_FALSE(family.contains(u"Liberation"_s) || family.contains(u"Arimo"_s))
             << "the test's font configuration lets " << str(family) << " in";
     }
 }
@@ -42,7 +44,7 @@ TEST(Dejavu_Only, EveryCaptionIsDrawnInDejaVuSansWithAllItsLettersAndFits) {
         ++captions;
         const std::string name = str(control->objectName());
         const QFontInfo face(control->font());
-        EXPECT_TRUE(face.family().startsWith("DejaVu Sans"))
+        EXPECT_TRUE(face.family().startsWith(u"DejaVu Sans"_s))
             << name << " is drawn in " << str(face.family());
         const QFontMetrics metrics(control->font());
         for (const char32_t letter : caption.toUcs4()) {
@@ -68,7 +70,7 @@ TEST(Dejavu_Only, EveryOutputTextFitsItsBox) {
             box->show_text(shown);
             ASSERT_EQ(str(box->text()), text);
             const QFontMetrics metrics(box->font());
-            EXPECT_TRUE(QFontInfo(box->font()).family().startsWith("DejaVu Sans")) << name;
+            EXPECT_TRUE(QFontInfo(box->font()).family().startsWith(u"DejaVu Sans"_s)) << name;
             for (const char32_t letter : shown.toUcs4()) {
                 EXPECT_TRUE(metrics.inFontUcs4(letter)) << name << " \"" << text << "\"";
             }

@@ -16,19 +16,21 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
-const QStringList substitutes{"Liberation Sans", "Arimo", "DejaVu Sans", "FreeSans"};
+const QStringList substitutes{u"Liberation Sans"_s, u"Arimo"_s, u"DejaVu Sans"_s, u"FreeSans"_s};
 
 // The set-up the program had before: the layout's names, mapped onto installed faces.
 void install_substituted_fonts() {
-    QFont::insertSubstitutions("MS Sans Serif", substitutes);
-    QFont::insertSubstitutions("Arial", substitutes);
+    QFont::insertSubstitutions(u"MS Sans Serif"_s, substitutes);
+    QFont::insertSubstitutions(u"Arial"_s, substitutes);
 }
 
 void remove_substituted_fonts() {
-    QFont::removeSubstitutions("MS Sans Serif");
-    QFont::removeSubstitutions("Arial");
+    QFont::removeSubstitutions(u"MS Sans Serif"_s);
+    QFont::removeSubstitutions(u"Arial"_s);
 }
 
 // Controls clicked from the opening state, and what the state shows.
@@ -82,8 +84,8 @@ struct Picture {
 std::vector<Picture> pictures_of_every_state() {
     std::vector<Picture> pictures;
     const auto take = [&](const std::string& what, Main_Window& window) {
-        pictures.push_back(
-            {what, window.grab().toImage(), QFontInfo(window.control("R_Full")->font()).family()});
+        pictures.push_back({what, window.grab().toImage(),
+                            QFontInfo(window.control(u"R_Full"_s)->font()).family()});
     };
     for (const State& state : states) {
         Main_Window window;
@@ -129,8 +131,8 @@ TEST(Font_Path, AskingForTheInstalledFaceDrawsTheWindowExactlyAsSubstitutionDid)
         const int differ = different_pixels(before[i].image, after[i].image);
         if (differ) {
             const QString stem = QString::fromStdString("font-path-" + std::to_string(i));
-            before[i].image.save(stem + "-before.png");
-            after[i].image.save(stem + "-after.png");
+            before[i].image.save(stem + u"-before.png"_s);
+            after[i].image.save(stem + u"-after.png"_s);
         }
         EXPECT_EQ(differ, 0) << what << ": " << differ << " pixels differ (saved as PNG)";
         if (i > 0) {

@@ -8,10 +8,11 @@
 #include <QAccessible>
 #include <QLineEdit>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr auto C = Elem_Kind::capacitance;
-constexpr auto L = Elem_Kind::inductance;
 
 QAccessibleInterface* accessible(QObject* object) {
     return QAccessible::queryAccessibleInterface(object);
@@ -36,7 +37,7 @@ Snapshot snapshot(Window_Driver& ui) {
         }
     }
     for (const char* option : {"Op_R", "Op_C", "Op_G", "L3_En", "L4_En", "L5_En"}) {
-        s.checked[option] = ui.selected(option);
+        s.checked[QString::fromLatin1(option)] = ui.selected(option);
     }
     s.selections = ui.window().band_selections();
     s.focus = keys::focused();
@@ -95,12 +96,12 @@ TEST(Accessibility, TheFormIsAPaneWithItsCaptionAndTheOptionFramesAreGroupings) 
     Window_Driver ui;
     QAccessibleInterface* window = accessible(&ui.window());
     EXPECT_EQ(window->role(), QAccessible::Pane);
-    EXPECT_EQ(window->text(QAccessible::Name), "Vorna...!");
+    EXPECT_EQ(window->text(QAccessible::Name), u"Vorna...!"_s);
     for (const char* frame : {"Frame1", "Frame2"}) {
         EXPECT_EQ(accessible(ui.control(frame))->role(), QAccessible::Grouping) << frame;
     }
-    EXPECT_EQ(accessible(ui.control("Frame2"))->text(QAccessible::Name), "Элемент");
-    EXPECT_EQ(accessible(ui.control("Frame1"))->text(QAccessible::Name), "Кол-во полос");
+    EXPECT_EQ(accessible(ui.control(u"Frame2"_s))->text(QAccessible::Name), u"Элемент"_s);
+    EXPECT_EQ(accessible(ui.control(u"Frame1"_s))->text(QAccessible::Name), u"Кол-во полос"_s);
     // Every child knows its parent, and the parent its child, down the whole tree.
     std::function<void(QAccessibleInterface*)> check = [&](QAccessibleInterface* node) {
         for (int i = 0; i < node->childCount(); ++i) {
@@ -152,7 +153,7 @@ TEST(Accessibility, PickingAColourMovesTheCheckAndTheCursorIsTheFocusedSwatch) {
     EXPECT_TRUE(accessible(ui.control("L4_10"))->state().checked);
     EXPECT_FALSE(accessible(ui.control("L4_9"))->state().checked);
     // From the keyboard, the focused swatch is the column's focused child.
-    keys::tab_to(ui, "Column1");
+    keys::tab_to(ui, u"Column1"_s);
     EXPECT_TRUE(accessible(ui.control("L1_9"))->state().focused);
     EXPECT_EQ(accessible(keys::column(ui, 1))->focusChild()->object(), ui.control("L1_9"));
     keys::press(ui, Qt::Key_Down);
@@ -168,9 +169,10 @@ TEST(Accessibility, PickingAColourMovesTheCheckAndTheCursorIsTheFocusedSwatch) {
 TEST(Accessibility, TheWindowsChildrenAreListedInReadingOrder) {
     Window_Driver ui;
     QAccessibleInterface* window = accessible(&ui.window());
-    const QStringList reading_order{"Frame2",  "Frame1",  "Column1", "Column2", "Column3",
-                                    "Column4", "Column5", "Result",  "Ed_Izm",  "Result2",
-                                    "R_Full",  "Result3", "Result4", "Exit_Btn"};
+    const QStringList reading_order{u"Frame2"_s,  u"Frame1"_s,  u"Column1"_s, u"Column2"_s,
+                                    u"Column3"_s, u"Column4"_s, u"Column5"_s, u"Result"_s,
+                                    u"Ed_Izm"_s,  u"Result2"_s, u"R_Full"_s,  u"Result3"_s,
+                                    u"Result4"_s, u"Exit_Btn"_s};
     QStringList listed;
     for (int i = 0; i < window->childCount(); ++i) {
         const QString name = window->child(i)->object()->objectName();
@@ -197,8 +199,9 @@ TEST(Accessibility, TheWindowsChildrenAreListedInReadingOrder) {
     for (int i = 0; i < column->childCount(); ++i) {
         down << column->child(i)->object()->objectName();
     }
-    EXPECT_EQ(down, QStringList({"L4_9", "L4_8", "L4_7", "L4_6", "L4_5", "L4_4", "L4_3", "L4_2",
-                                 "L4_1", "L4_0", "L4_10", "L4_11"}));
+    EXPECT_EQ(down,
+              QStringList({u"L4_9"_s, u"L4_8"_s, u"L4_7"_s, u"L4_6"_s, u"L4_5"_s, u"L4_4"_s,
+                           u"L4_3"_s, u"L4_2"_s, u"L4_1"_s, u"L4_0"_s, u"L4_10"_s, u"L4_11"_s}));
 }
 
 // When a screen reader checks an option or a swatch, the focus inside that group goes with
@@ -212,25 +215,25 @@ TEST(Accessibility, TheFocusFollowsAScreenReadersChoiceInsideTheFocusedGroup) {
     const auto press = [](QWidget* widget) {
         accessible(widget)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     };
-    keys::tab_to(ui, "L5_En");
+    keys::tab_to(ui, u"L5_En"_s);
     toggle(ui.control("L3_En"));
     EXPECT_TRUE(ui.selected("L3_En"));
-    EXPECT_EQ(keys::focused(), "L3_En");
+    EXPECT_EQ(keys::focused(), u"L3_En"_s);
     keys::press(ui, Qt::Key_Right);
-    EXPECT_EQ(keys::focused(), "L4_En") << "the arrows go on from the new choice";
+    EXPECT_EQ(keys::focused(), u"L4_En"_s) << "the arrows go on from the new choice";
     EXPECT_TRUE(ui.selected("L4_En"));
     // Inductance selects four bands in code: with "5" focused, the focus goes to "4".
     keys::press(ui, Qt::Key_Right);
-    ASSERT_EQ(keys::focused(), "L5_En");
+    ASSERT_EQ(keys::focused(), u"L5_En"_s);
     toggle(ui.control("Op_G"));
-    EXPECT_EQ(keys::focused(), "L4_En");
+    EXPECT_EQ(keys::focused(), u"L4_En"_s);
     EXPECT_TRUE(ui.selected("Op_G"));
     // A swatch pressed in the focused column takes the focus; in another column it does not.
-    keys::tab_to(ui, "Column2");
+    keys::tab_to(ui, u"Column2"_s);
     press(ui.control("L2_3"));
-    EXPECT_EQ(keys::focused(), "L2_3");
+    EXPECT_EQ(keys::focused(), u"L2_3"_s);
     press(ui.control("L1_5"));
-    EXPECT_EQ(keys::focused(), "L2_3");
+    EXPECT_EQ(keys::focused(), u"L2_3"_s);
     EXPECT_EQ(ui.window().band_selections()[0], 5);
     keys::press(ui, Qt::Key_Down);
     EXPECT_EQ(ui.window().band_selections()[1], 2);
@@ -268,10 +271,7 @@ TEST_P(Checked_States, EveryOptionAndSwatchTellsItsCheckedStateAfterEachChange) 
     model::State state;
     // The route, then a colour in each of the first three columns, one of them twice.
     QStringList clicks = GetParam().clicks;
-    clicks << "L1_4"
-           << "L2_7"
-           << "L3_2"
-           << "L3_2";
+    clicks << u"L1_4"_s << u"L2_7"_s << u"L3_2"_s << u"L3_2"_s;
     for (const QString& name : clicks) {
         ui.click(name);
         state = model::after(state, name);

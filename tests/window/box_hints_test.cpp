@@ -9,6 +9,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using locale_texts::in_locale;
@@ -25,23 +27,23 @@ struct Hint_Case {
 const Hint_Case cases[] = {
     {"start: five white bands", {},
      "999000 МОм", "от 799200 до 1798200 МОм", "Ряд E6: нет; ближайшие 680000 и 1000000 МОм"},
-    {"4,7 kΩ ± 5 %", {"L4_En", "L1_4", "L2_7", "L3_2", "L4_10"},
+    {"4,7 kΩ ± 5 %", {u"L4_En"_s, u"L1_4"_s, u"L2_7"_s, u"L3_2"_s, u"L4_10"_s},
      "4,7 кОм", "от 4,465 до 4,935 кОм", "Ряд E24: стандартное значение"},
-    {"4,9 kΩ ± 5 %", {"L4_En", "L1_4", "L2_9", "L3_2", "L4_10"},
+    {"4,9 kΩ ± 5 %", {u"L4_En"_s, u"L1_4"_s, u"L2_9"_s, u"L3_2"_s, u"L4_10"_s},
      "4,9 кОм", "от 4,655 до 5,145 кОм", "Ряд E24: нет; ближайшие 4,7 и 5,1 кОм"},
-    {"three bands: ±20 %", {"L1_4", "L2_7", "L3_2", "L3_En"},
+    {"three bands: ±20 %", {u"L1_4"_s, u"L2_7"_s, u"L3_2"_s, u"L3_En"_s},
      "4,7 кОм", "от 3,76 до 5,64 кОм", "Ряд E6: стандартное значение"},
-    {"gray: both of its readings", {"L4_En", "L1_4", "L2_7", "L3_2", "L4_8"},
+    {"gray: both of its readings", {u"L4_En"_s, u"L1_4"_s, u"L2_7"_s, u"L3_2"_s, u"L4_8"_s},
      "4,7 кОм",
      "от 3,29 до 6,11 кОм при ± 30 %\nот 4,6953 до 4,7047 кОм при ± 0,1 %",
      "Ряд E6: стандартное значение при ± 30 %\nРяд E192: стандартное значение при ± 0,1 %"},
-    {"yellow gives no tolerance", {"L4_En", "L4_4"},
+    {"yellow gives no tolerance", {u"L4_En"_s, u"L4_4"_s},
      "99000 МОм", "Допуск не указан", "Ряд не определён: допуск не указан"},
-    {"capacitance, 0,1 µF ± 10 %", {"Op_C", "L1_1", "L2_0", "L3_4", "L4_11"},
+    {"capacitance, 0,1 µF ± 10 %", {u"Op_C"_s, u"L1_1"_s, u"L2_0"_s, u"L3_4"_s, u"L4_11"_s},
      "0,1 мкФ", "от 0,09 до 0,11 мкФ", "Ряд E12: стандартное значение"},
-    {"inductance 3,3 µH, gold again after a change", {"Op_G", "L1_3", "L2_3", "L3_10"},
+    {"inductance 3,3 µH, gold again after a change", {u"Op_G"_s, u"L1_3"_s, u"L2_3"_s, u"L3_10"_s},
      "3,3 мкГн", "от 3,135 до 3,465 мкГн", "Ряд E24: стандартное значение"},
-    {"a gold digit band: nothing to tell", {"L4_En", "L3_10", "L5_En"},
+    {"a gold digit band: nothing to tell", {u"L4_En"_s, u"L3_10"_s, u"L5_En"_s},
      "?", "", ""},
 };
 // clang-format on

@@ -18,6 +18,8 @@
 #include <set>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using Sel = std::array<Colour_Index, 5>;
@@ -66,7 +68,7 @@ TEST_P(Reaching_States, ShowsExactlyTheControlsOfTheState) {
     for (const QString& name : GetParam().clicks) {
         click_all({name});
         so_far << name;
-        expect_window_is(so_far.join(' ').toStdString());
+        expect_window_is(so_far.join(u' ').toStdString());
     }
 }
 
@@ -107,45 +109,45 @@ constexpr auto no_texts = std::nullopt;
 const Scenario scenarios[] = {
     {"SwatchPaintsItsBarAndStoresItsIndex", {
         // Five bands: digits 4, 7, 6, multiplier gold, tolerance brown.
-        {{"L1_4", "L2_7", "L3_6", "L4_10", "L5_1"}, R, 5, {4, 7, 6, 10, 1},
+        {{u"L1_4"_s, u"L2_7"_s, u"L3_6"_s, u"L4_10"_s, u"L5_1"_s}, R, 5, {4, 7, 6, 10, 1},
          Texts{"476", "Ом", "0,1", "47,6 Ом", "1% (F)", ""}},
         // The same swatch again paints and stores the same.
-        {{"L3_6"}, R, 5, {4, 7, 6, 10, 1}, no_texts}}},
+        {{u"L3_6"_s}, R, 5, {4, 7, 6, 10, 1}, no_texts}}},
     {"RedBandFiveSurvivesThreeBandsAndComesBack", {
-        {{"L5_2", "L3_En"}, R, 3, {9, 9, 9, 9, 2}, no_texts},
-        {{"L5_En"}, R, 5, {9, 9, 9, 9, 2}, no_texts}}},
+        {{u"L5_2"_s, u"L3_En"_s}, R, 3, {9, 9, 9, 9, 2}, no_texts},
+        {{u"L5_En"_s}, R, 5, {9, 9, 9, 9, 2}, no_texts}}},
     {"FiveThreeFiveKeepsBarsFourAndFive", {
-        {{"L4_3", "L5_6", "L3_En", "L5_En"}, R, 5, {9, 9, 9, 3, 6}, no_texts}}},
+        {{u"L4_3"_s, u"L5_6"_s, u"L3_En"_s, u"L5_En"_s}, R, 5, {9, 9, 9, 3, 6}, no_texts}}},
     {"GoldBandThreeStaysGoldInFiveBandsAndShowsAQuestionMark", {
-        {{"L4_En", "L3_10"}, R, 4, {9, 9, 10, 9, 9},
+        {{u"L4_En"_s, u"L3_10"_s}, R, 4, {9, 9, 10, 9, 9},
          Texts{"99", "Ом", "0,1", "9,9 Ом", "+80% -20% (Z)", ""}},
         // Band 3 is a digit band here; gold has no digit.
-        {{"L5_En"}, R, 5, {9, 9, 10, 9, 9},
+        {{u"L5_En"_s}, R, 5, {9, 9, 10, 9, 9},
          Texts{"99?", "Ом", "1000000000", "?", "+80% -20% (Z)", ""}}}},
     {"SilverBandThreeReachesFiveBandResistanceThroughTheCapacitor", {
         // Capacitor, five bands: silver is band 3's multiplier; white band 5 is 90 volts.
-        {{"L3_En", "L3_11", "Op_C", "L5_En"}, C, 5, {9, 9, 11, 9, 9},
+        {{u"L3_En"_s, u"L3_11"_s, u"Op_C"_s, u"L5_En"_s}, C, 5, {9, 9, 11, 9, 9},
          Texts{"99", "пФ", "0,01", "0,99 пФ", "+80% -20% (Z)", "90v"}},
         // The hidden voltage box keeps its last text.
-        {{"Op_R"}, R, 5, {9, 9, 11, 9, 9},
+        {{u"Op_R"_s}, R, 5, {9, 9, 11, 9, 9},
          Texts{"99?", "Ом", "1000000000", "?", "+80% -20% (Z)", "90v"}}}},
     {"InductorFromFiveWhiteBandsTakesFourBandsAndAGoldFourth", {
-        {{"Op_G"}, L, 4, {9, 9, 9, 10, 9},
+        {{u"Op_G"_s}, L, 4, {9, 9, 9, 10, 9},
          Texts{"99", "мкГн", "1000000000", "99000 Гн", "5% (J)", ""}}}},
     {"InductorSetsABrownFourthBandToGold", {
-        {{"L4_En", "L4_1"}, R, 4, {9, 9, 9, 1, 9}, no_texts},
-        {{"Op_G"}, L, 4, {9, 9, 9, 10, 9}, no_texts}}},
+        {{u"L4_En"_s, u"L4_1"_s}, R, 4, {9, 9, 9, 1, 9}, no_texts},
+        {{u"Op_G"_s}, L, 4, {9, 9, 9, 10, 9}, no_texts}}},
     {"SilverFourthBandOfAnInductorStaysWhenResistanceIsChosen", {
-        {{"Op_G", "L4_11"}, L, 4, {9, 9, 9, 11, 9}, no_texts},
-        {{"Op_R"}, R, 4, {9, 9, 9, 11, 9}, no_texts}}},
+        {{u"Op_G"_s, u"L4_11"_s}, L, 4, {9, 9, 9, 11, 9}, no_texts},
+        {{u"Op_R"_s}, R, 4, {9, 9, 9, 11, 9}, no_texts}}},
     {"InductorThreeThenFourShowsBarFourInItsEarlierColour", {
-        {{"Op_G", "L4_11", "L3_En"}, L, 3, {9, 9, 9, 11, 9}, no_texts},
-        {{"L4_En"}, L, 4, {9, 9, 9, 11, 9}, no_texts}}},
+        {{u"Op_G"_s, u"L4_11"_s, u"L3_En"_s}, L, 3, {9, 9, 9, 11, 9}, no_texts},
+        {{u"L4_En"_s}, L, 4, {9, 9, 9, 11, 9}, no_texts}}},
     {"InductorThreeThenCapacitorKeepsThreeBandsAndShowsTheVoltage", {
-        {{"Op_G", "L3_En", "Op_C"}, C, 3, {9, 9, 9, 10, 9},
+        {{u"Op_G"_s, u"L3_En"_s, u"Op_C"_s}, C, 3, {9, 9, 9, 10, 9},
          Texts{"99", "пФ", "1000000000", "99000 мкФ", "+-20%", "500v"}}}},
     {"BandFiveComesBackAfterInductorResistorAndFiveBands", {
-        {{"L5_3", "Op_G", "Op_R", "L5_En"}, R, 5, {9, 9, 9, 10, 3}, no_texts}}},
+        {{u"L5_3"_s, u"Op_G"_s, u"Op_R"_s, u"L5_En"_s}, R, 5, {9, 9, 9, 10, 3}, no_texts}}},
 };
 // clang-format on
 
@@ -159,7 +161,7 @@ TEST_P(Scenarios, EachRoundEndsInTheStateWithItsBandsAndTexts) {
     QStringList so_far;
     for (const Round& round : GetParam().rounds) {
         so_far += round.clicks;
-        const std::string how = so_far.join(' ').toStdString();
+        const std::string how = so_far.join(u' ').toStdString();
         SCOPED_TRACE("after " + how);
         click_all(round.clicks);
         // The model agrees with the state worked out by hand, and the window with the model.
@@ -180,17 +182,17 @@ INSTANTIATE_TEST_SUITE_P(Clicks, Scenarios, ::testing::ValuesIn(scenarios),
                          });
 
 TEST_F(Clicks, SwitchingBetweenResistorAndCapacitorChangesOnlyTheVoltageFieldAndTexts) {
-    click_all({"L4_En", "L1_4", "L2_7", "L3_2", "L4_10"});
+    click_all({u"L4_En"_s, u"L1_4"_s, u"L2_7"_s, u"L3_2"_s, u"L4_10"_s});
     const model::State before = state_;
-    click_all({"Op_C"});
+    click_all({u"Op_C"_s});
     expect_window_is("Op_C");
     EXPECT_TRUE(ui.shown("Result4"));
     EXPECT_TRUE(ui.shown("Result4_Txt"));
-    EXPECT_EQ(ui.text("R_Full"), "4700 пФ");
-    EXPECT_EQ(ui.text("Result4"), "50v");
-    click_all({"Op_R"});
+    EXPECT_EQ(ui.text(u"R_Full"_s), u"4700 пФ"_s);
+    EXPECT_EQ(ui.text(u"Result4"_s), u"50v"_s);
+    click_all({u"Op_R"_s});
     expect_window_is("Op_C Op_R");
-    EXPECT_EQ(ui.text("Result4"), "50v") << "kept, though hidden";
+    EXPECT_EQ(ui.text(u"Result4"_s), u"50v"_s) << "kept, though hidden";
     // Bands and band count as before; the probe saw every control shown as before but
     // the voltage field.
     EXPECT_EQ(state_.selection, before.selection);
@@ -227,12 +229,12 @@ struct Again {
 const Again agains[] = {
     {"ResistanceAtStart",        {},                          "Op_R"},
     {"FiveBandsAtStart",         {},                          "L5_En"},
-    {"FourBands",                {"L4_En", "L4_2"},           "L4_En"},
-    {"ThreeBands",               {"L3_En", "L3_11"},          "L3_En"},
-    {"Capacitance",              {"Op_C", "L5_4"},            "Op_C"},
-    {"InductanceWithSilver",     {"Op_G", "L4_11"},           "Op_G"},
-    {"InductanceWithThreeBands", {"Op_G", "L3_En"},           "Op_G"},
-    {"FourBandsOfAnInductor",    {"Op_G", "L4_11"},           "L4_En"},
+    {"FourBands",                {u"L4_En"_s, u"L4_2"_s},           "L4_En"},
+    {"ThreeBands",               {u"L3_En"_s, u"L3_11"_s},          "L3_En"},
+    {"Capacitance",              {u"Op_C"_s, u"L5_4"_s},            "Op_C"},
+    {"InductanceWithSilver",     {u"Op_G"_s, u"L4_11"_s},           "Op_G"},
+    {"InductanceWithThreeBands", {u"Op_G"_s, u"L3_En"_s},           "Op_G"},
+    {"FourBandsOfAnInductor",    {u"Op_G"_s, u"L4_11"_s},           "L4_En"},
 };
 // clang-format on
 
@@ -245,7 +247,7 @@ class Already_Selected : public Clicks, public ::testing::WithParamInterface<Aga
 TEST_P(Already_Selected, OptionClickedAgainChangesNothing) {
     click_all(GetParam().setup);
     const model::State before = state_;
-    click_all({GetParam().option});
+    click_all({QString::fromLatin1(GetParam().option)});
     EXPECT_EQ(state_, before) << "the model";
     expect_window_is(GetParam().option);
 }
@@ -283,7 +285,7 @@ TEST_F(Clicks, ClicksWhereNoHandlerListensChangeNothing) {
 }
 
 TEST_F(Clicks, HiddenSwatchesOfAnInductorsColumnFourTakeNoClicks) {
-    click_all({"Op_G"});
+    click_all({u"Op_G"_s});
     for (int index : {0, 3, 9}) {
         ui.click_at(ui.click_point(QStringLiteral("L4_%1").arg(index)));
     }
@@ -337,7 +339,7 @@ TEST_F(Clicks, TypingIntoAnOutputBoxChangesNothing) {
         auto* box = ui.get<QLineEdit>(name);
         const QString before = box->text();
         box->setFocus();
-        QTest::keyClicks(box, "12,5");
+        QTest::keyClicks(box, u"12,5"_s);
         QTest::keyClick(box, Qt::Key_Backspace);
         QTest::keyClick(box, Qt::Key_Delete);
         EXPECT_EQ(box->text(), before) << name;

@@ -18,6 +18,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using locale_texts::in_locale;
@@ -39,7 +41,7 @@ protected:
 
     void focus_box(const char* name) {
         ui.control(name)->setFocus(Qt::MouseFocusReason);
-        ASSERT_EQ(keys::focused(), name);
+        ASSERT_EQ(keys::focused(), QString::fromLatin1(name));
     }
 
     Window_Driver ui;
@@ -54,16 +56,16 @@ struct Line_Case {
 // clang-format off
 const Line_Case line_cases[] = {
     {"start", {}, "999000 МОм +80 % −20 %"},
-    {"4,7 kΩ ± 5 %", {"L4_En", "L1_4", "L2_7", "L3_2", "L4_10"}, "4,7 кОм ± 5 %"},
-    {"three bands", {"L3_En", "L1_4", "L2_7", "L3_2"}, "4,7 кОм ± 20 %"},
-    {"gray", {"L4_En", "L4_8"}, "99000 МОм ± 30 % или ± 0,1 %"},
-    {"no tolerance", {"L4_En", "L4_3"}, "99000 МОм"},
-    {"capacitance, five bands, voltage band", {"Op_C", "L1_4", "L2_7", "L3_3", "L4_10", "L5_1"},
+    {"4,7 kΩ ± 5 %", {u"L4_En"_s, u"L1_4"_s, u"L2_7"_s, u"L3_2"_s, u"L4_10"_s}, "4,7 кОм ± 5 %"},
+    {"three bands", {u"L3_En"_s, u"L1_4"_s, u"L2_7"_s, u"L3_2"_s}, "4,7 кОм ± 20 %"},
+    {"gray", {u"L4_En"_s, u"L4_8"_s}, "99000 МОм ± 30 % или ± 0,1 %"},
+    {"no tolerance", {u"L4_En"_s, u"L4_3"_s}, "99000 МОм"},
+    {"capacitance, five bands, voltage band", {u"Op_C"_s, u"L1_4"_s, u"L2_7"_s, u"L3_3"_s, u"L4_10"_s, u"L5_1"_s},
      "47 нФ ± 5 %, 10v"},
-    {"capacitance, four bands", {"Op_C", "L4_En", "L1_2", "L2_2", "L3_11", "L4_5"},
+    {"capacitance, four bands", {u"Op_C"_s, u"L4_En"_s, u"L1_2"_s, u"L2_2"_s, u"L3_11"_s, u"L4_5"_s},
      "0,22 пФ ± 0,5 %, 50v"},
-    {"capacitance, black voltage band", {"Op_C", "L5_0"}, "99000 мкФ +80 % −20 %"},
-    {"inductance: the voltage box is hidden", {"Op_C", "Op_G", "L1_1", "L2_0", "L3_0"},
+    {"capacitance, black voltage band", {u"Op_C"_s, u"L5_0"_s}, "99000 мкФ +80 % −20 %"},
+    {"inductance: the voltage box is hidden", {u"Op_C"_s, u"Op_G"_s, u"L1_1"_s, u"L2_0"_s, u"L3_0"_s},
      "10 мкГн ± 5 %"},
 };
 // clang-format on
@@ -94,7 +96,7 @@ TEST_F(Copy_Reading, CtrlCInAColumnAndOnExitCopiesTheWholeReading) {
     const QString line = in_locale(QStringLiteral("999000 МОм +80 % −20 %"));
     keys::press(ui, Qt::Key_Tab);
     keys::press(ui, Qt::Key_Tab);
-    ASSERT_EQ(keys::stop(), "Column1");
+    ASSERT_EQ(keys::stop(), u"Column1"_s);
     EXPECT_EQ(copied_by_ctrl_c(), line);
     ui.control("Exit_Btn")->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(copied_by_ctrl_c(), line);
@@ -106,8 +108,8 @@ TEST_F(Copy_Reading, CtrlCWithASelectionCopiesTheSelectionAsBefore) {
     focus_box("R_Full");
     auto* full = ui.get<QLineEdit>("R_Full");
     full->setSelection(0, 5);
-    ASSERT_EQ(full->selectedText(), "99000");
-    EXPECT_EQ(copied_by_ctrl_c(), "99000");
+    ASSERT_EQ(full->selectedText(), u"99000"_s);
+    EXPECT_EQ(copied_by_ctrl_c(), u"99000"_s);
     auto* tolerance = ui.get<QLineEdit>("Result3");
     focus_box("Result3");
     tolerance->selectAll();
@@ -171,22 +173,26 @@ TEST_F(Copy_Reading, AReadingWithoutAValueLeavesTheClipboardAsItWas) {
         const char* line; // then, with a decimal comma
     };
     const Case cases[] = {
-        {"gold in the third digit", {"L4_En", "L3_10", "L5_En"}, {"L4_En"}, "9,9 Ом +80 % −20 %"},
+        {"gold in the third digit",
+         {u"L4_En"_s, u"L3_10"_s, u"L5_En"_s},
+         {u"L4_En"_s},
+         "9,9 Ом +80 % −20 %"},
         {"silver, by the kind",
-         {"L4_En", "L3_11", "Op_C", "L5_En", "Op_R"},
-         {"Op_C"},
+         {u"L4_En"_s, u"L3_11"_s, u"Op_C"_s, u"L5_En"_s, u"Op_R"_s},
+         {u"Op_C"_s},
          "0,99 пФ +80 % −20 %, 90v"},
     };
     for (const Case& c : cases) {
         for (const QString& name : c.clicks) {
             ui.click(name);
         }
-        ASSERT_EQ(ui.text("R_Full"), "?") << c.what;
+        ASSERT_EQ(ui.text(u"R_Full"_s), u"?"_s) << c.what;
         const auto ctrl_c = [this] { return copied_by_ctrl_c(); };
-        EXPECT_EQ(ctrl_c(), untouched) << c.what << ", focus on " << keys::focused().toStdString();
+        EXPECT_EQ(ctrl_c(), QLatin1String(untouched))
+            << c.what << ", focus on " << keys::focused().toStdString();
         for (const char* name : {"R_Full", "Result", "Result3"}) {
             ui.control(name)->setFocus(Qt::MouseFocusReason);
-            EXPECT_EQ(ctrl_c(), untouched) << c.what << " in " << name;
+            EXPECT_EQ(ctrl_c(), QLatin1String(untouched)) << c.what << " in " << name;
             QMenu* menu = open_context_menu(ui.control(name));
             ASSERT_NE(menu, nullptr);
             QAction* copy_all = copy_all_in(menu);
@@ -194,7 +200,8 @@ TEST_F(Copy_Reading, AReadingWithoutAValueLeavesTheClipboardAsItWas) {
             EXPECT_FALSE(copy_all->isEnabled()) << c.what << " in " << name;
             QApplication::clipboard()->setText(QLatin1String(untouched));
             copy_all->trigger();
-            EXPECT_EQ(QApplication::clipboard()->text(), untouched) << c.what << " in " << name;
+            EXPECT_EQ(QApplication::clipboard()->text(), QLatin1String(untouched))
+                << c.what << " in " << name;
             menu->close();
             QCoreApplication::processEvents();
             // The window is active again, as after a menu closed on a desktop.
@@ -204,7 +211,7 @@ TEST_F(Copy_Reading, AReadingWithoutAValueLeavesTheClipboardAsItWas) {
         auto* full = ui.get<QLineEdit>("R_Full");
         full->setFocus(Qt::MouseFocusReason);
         full->selectAll();
-        EXPECT_EQ(ctrl_c(), "?") << c.what;
+        EXPECT_EQ(ctrl_c(), u"?"_s) << c.what;
         full->deselect();
 
         for (const QString& name : c.back) {
@@ -261,15 +268,15 @@ TEST_F(Output_Box_Menu, ShowsQtsOwnEntriesThenTheActionsItWasHanded) {
     };
     const QStringList qt_own = entries();
     ASSERT_FALSE(qt_own.isEmpty());
-    EXPECT_NE(qt_own.last(), "|") << "no separator without actions";
+    EXPECT_NE(qt_own.last(), u"|"_s) << "no separator without actions";
 
     auto* first = new QAction(QStringLiteral("Первое"), &holder);
     auto* second = new QAction(QStringLiteral("Второе"), &holder);
     box->add_menu_actions({first});
     box->add_menu_actions({second});
-    EXPECT_EQ(entries(), (qt_own + QStringList{"|", "Первое", "Второе"}));
+    EXPECT_EQ(entries(), (qt_own + QStringList{u"|"_s, u"Первое"_s, u"Второе"_s}));
     delete first;
-    EXPECT_EQ(entries(), (qt_own + QStringList{"|", "Второе"}));
+    EXPECT_EQ(entries(), (qt_own + QStringList{u"|"_s, u"Второе"_s}));
 
     holder.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&holder));
@@ -283,7 +290,7 @@ TEST_F(Output_Box_Menu, ShowsQtsOwnEntriesThenTheActionsItWasHanded) {
     box->setSelection(0, 3);
     QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(shortcut_fired, 1);
-    EXPECT_EQ(QApplication::clipboard()->text(), "4,7");
+    EXPECT_EQ(QApplication::clipboard()->text(), u"4,7"_s);
 }
 
 // Qt's own entries are those of the moment the menu opens (Копировать only with a
@@ -317,7 +324,7 @@ TEST_F(Output_Box_Menu, QtsOwnEntriesFollowTheSelectionAtEachOpening) {
         if (selected) {
             QApplication::clipboard()->setText(QLatin1String(untouched));
             copy->trigger();
-            EXPECT_EQ(QApplication::clipboard()->text(), "4,7") << "opening " << opening;
+            EXPECT_EQ(QApplication::clipboard()->text(), u"4,7"_s) << "opening " << opening;
         }
         menu->close();
         QCoreApplication::processEvents();
@@ -334,7 +341,7 @@ TEST(Copy_Reading_In_A_Frame, CtrlCCopiesTheWholeReadingThereToo) {
         frame->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
         for (const char* focus : {"Op_R", "R_Full"}) {
-            window->control(focus)->setFocus(Qt::OtherFocusReason);
+            window->control(QString::fromLatin1(focus))->setFocus(Qt::OtherFocusReason);
             QApplication::clipboard()->setText(QLatin1String(untouched));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
             EXPECT_EQ(QApplication::clipboard()->text(),

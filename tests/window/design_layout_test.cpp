@@ -25,6 +25,8 @@
 #include <gtest/gtest.h>
 #include <map>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using design::Align;
@@ -162,12 +164,12 @@ TEST(Design_Layout, EveryControlHasItsDesignedKindPlaceColoursFontAlignmentBorde
         EXPECT_TRUE(widget->inherits(class_of(c.kind)))
             << name << " is a " << widget->metaObject()->className();
         if (c.kind != Kind::window) {
-            const QString container = c.container.isEmpty() ? "Main_Window" : c.container;
+            const QString container = c.container.isEmpty() ? u"Main_Window"_s : c.container;
             const QWidget* holder = widget->parentWidget();
             // A swatch lies in the colour column of its band, which lies in the window.
             if (c.kind == Kind::swatch) {
                 EXPECT_TRUE(holder->inherits("Colour_Column")) << name;
-                EXPECT_EQ(holder->objectName(), "Column" + c.name.mid(1, 1)) << name;
+                EXPECT_EQ(holder->objectName(), u"Column"_s + c.name.mid(1, 1)) << name;
                 holder = holder->parentWidget();
             }
             EXPECT_EQ(holder->objectName(), container) << name;
@@ -200,7 +202,7 @@ TEST(Design_Layout, EveryControlHasItsDesignedKindPlaceColoursFontAlignmentBorde
 
         if (c.font) {
             const QFontInfo used(widget->font());
-            EXPECT_EQ(used.family(), c.font->family) << name;
+            EXPECT_EQ(used.family(), QString::fromLatin1(c.font->family)) << name;
             EXPECT_EQ(used.pixelSize(), c.font->pixel_size) << name;
             EXPECT_EQ(used.weight(), c.font->bold ? QFont::Bold : QFont::Normal) << name;
             EXPECT_FALSE(used.italic() || used.underline() || used.strikeOut()) << name;
@@ -220,7 +222,7 @@ TEST(Design_Layout, EveryControlHasItsDesignedKindPlaceColoursFontAlignmentBorde
         if (qobject_cast<const Colour_Column*>(child) || qobject_cast<const Focus_Ring*>(child)) {
             continue;
         }
-        if (!child->objectName().isEmpty() && !child->objectName().startsWith("qt_")) {
+        if (!child->objectName().isEmpty() && !child->objectName().startsWith(u"qt_"_s)) {
             ++named;
             EXPECT_NE(design::find(child->objectName()), nullptr)
                 << "control missing from the design table: " << child->objectName().toStdString();
@@ -342,7 +344,7 @@ Reference paint_reference(const Shown_Set& shown, int scale) {
 
 // The front-most shown control at a point of the window, for failure messages.
 QString control_at(const Shown_Set& shown, QPoint at) {
-    QString found = "the window";
+    QString found = u"the window"_s;
     for (const QString& name : design::back_to_front()) {
         for (const Control& c : design::controls()) {
             const QRect r = design::pixels_in_window(c);

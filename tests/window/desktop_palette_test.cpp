@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 #include <ostream>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Every role of every group in one colour pair, text over back: what a dark scheme
@@ -41,7 +43,7 @@ QImage picture(Main_Window& window) {
     window.show();
     window.activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
-    auto* box = qobject_cast<QLineEdit*>(window.control("R_Full"));
+    auto* box = qobject_cast<QLineEdit*>(window.control(u"R_Full"_s));
     box->setFocus(Qt::TabFocusReason);
     box->selectAll();
     return window.grab().toImage();

@@ -15,10 +15,12 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The device pixels of the control's corners: first and last column, first and last row.
-QList<QPoint> corner_pixels(const Window_Driver& ui, const QString& name, double scale) {
+QList<QPoint> corner_pixels(const Window_Driver& ui, QAnyStringView name, double scale) {
     const QRect r = ui.geometry_in_window(name);
     const auto first = [scale](int edge) { return int(std::ceil(edge * scale - 0.5)); };
     const auto last = [scale](int end) { return int(std::ceil(end * scale - 0.5)) - 1; };
@@ -41,8 +43,8 @@ void click_device_pixel(Window_Driver& ui, QPoint pixel, double scale) {
     QApplication::sendEvent(handle, &release);
 }
 
-std::string where(const QString& name, QPoint pixel, double scale) {
-    return name.toStdString() + " at device pixel (" + std::to_string(pixel.x()) + ", " +
+std::string where(QAnyStringView name, QPoint pixel, double scale) {
+    return name.toString().toStdString() + " at device pixel (" + std::to_string(pixel.x()) + ", " +
            std::to_string(pixel.y()) + "), scale " + std::to_string(scale);
 }
 
@@ -140,9 +142,9 @@ TEST(Device_Pixels_Exit, TheExitButtonTakesAClickOnItsFirstAndLastDevicePixels) 
         bool pressed = false;
         QObject::connect(ui.get<QPushButton>("Exit_Btn"), &QPushButton::clicked,
                          [&pressed] { pressed = true; });
-        const QPoint pixel = corner_pixels(ui, "Exit_Btn", scale)[corner];
+        const QPoint pixel = corner_pixels(ui, u"Exit_Btn"_s, scale)[corner];
         click_device_pixel(ui, pixel, scale);
-        EXPECT_TRUE(pressed) << where("Exit_Btn", pixel, scale);
+        EXPECT_TRUE(pressed) << where(u"Exit_Btn"_s, pixel, scale);
     }
 }
 

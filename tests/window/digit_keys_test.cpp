@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 #include <map>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr auto L = Elem_Kind::inductance;
@@ -110,7 +112,7 @@ TEST_F(Typing, FourSevenTwoFromColumnOneSetsYellowVioletRed) {
     state = model::after(state, "L4_5");
     keys::expect_window_is(ui, state, "keypad 5 in the tolerance column");
     EXPECT_EQ(keys::stop_widget(), column_4);
-    EXPECT_EQ(keys::ring(ui), "L4_5") << "the ring is on the picked colour";
+    EXPECT_EQ(keys::ring(ui), u"L4_5"_s) << "the ring is on the picked colour";
     // A digit with Ctrl or Alt is no colour.
     press(ui, Qt::Key_1, Qt::ControlModifier);
     press(ui, Qt::Key_1, Qt::AltModifier);

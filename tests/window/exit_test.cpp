@@ -11,6 +11,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr int loop_ended_by_watchdog = 99;
@@ -40,7 +42,7 @@ TEST(Exit, ExitButtonClosesTheWindowAndEndsTheEventLoopWithZero) {
     QPointer<Main_Window> window;
     const int code = run_until_closed(
         [](Main_Window& w) {
-            auto* exit_button = qobject_cast<QPushButton*>(w.control("Exit_Btn"));
+            auto* exit_button = qobject_cast<QPushButton*>(w.control(u"Exit_Btn"_s));
             ASSERT_NE(exit_button, nullptr);
             QTest::mouseClick(exit_button, Qt::LeftButton);
         },
@@ -57,7 +59,7 @@ TEST(Exit, EnterReturnAndSpaceOnTheFocusedExitButtonEndTheEventLoopWithZero) {
             [key](Main_Window& w) {
                 w.activateWindow();
                 ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-                QWidget* exit_button = w.control("Exit_Btn");
+                QWidget* exit_button = w.control(u"Exit_Btn"_s);
                 exit_button->setFocus(Qt::TabFocusReason);
                 QTest::keyClick(exit_button, key);
             },

@@ -14,6 +14,8 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class First_Picture : public ::testing::Test {
@@ -108,7 +110,7 @@ TEST_F(First_Picture, PlacesControlsAtTheirTwipsDividedByFifteen) {
     for (const reference::Placed& p : reference::placed_controls()) {
         const QString name =
             QString::fromUtf8(p.name.data(), static_cast<qsizetype>(p.name.size()));
-        if (name == "Main_Window") {
+        if (name == u"Main_Window"_s) {
             continue;
         }
         const QWidget* widget = ui.control(name);
@@ -120,7 +122,7 @@ TEST_F(First_Picture, PlacesControlsAtTheirTwipsDividedByFifteen) {
         }
         const QString container =
             QString::fromUtf8(p.container.data(), static_cast<qsizetype>(p.container.size()));
-        EXPECT_EQ(parent->objectName(), container.isEmpty() ? "Main_Window" : container)
+        EXPECT_EQ(parent->objectName(), container.isEmpty() ? u"Main_Window"_s : container)
             << name.toStdString();
         const QRect pixels(px(p.left), px(p.top), px(p.left + p.width) - px(p.left),
                            px(p.top + p.height) - px(p.top));
@@ -131,8 +133,8 @@ TEST_F(First_Picture, PlacesControlsAtTheirTwipsDividedByFifteen) {
 
 TEST_F(First_Picture, WindowIsFixedAt441By407WithoutMaximiseButton) {
     Main_Window& window = ui.window();
-    EXPECT_EQ(window.objectName(), "Main_Window");
-    EXPECT_EQ(window.windowTitle(), "Vorna...!");
+    EXPECT_EQ(window.objectName(), u"Main_Window"_s);
+    EXPECT_EQ(window.windowTitle(), u"Vorna...!"_s);
     EXPECT_EQ(window.size(), QSize(441, 407));
     EXPECT_EQ(window.minimumSize(), QSize(441, 407));
     EXPECT_EQ(window.maximumSize(), QSize(441, 407));
@@ -149,8 +151,8 @@ TEST_F(First_Picture, HidesTheVoltageFieldAndGoldAndSilverOfColumn3) {
     for (const char* name : {"L3_10", "L3_11", "Result4", "Result4_Txt"}) {
         EXPECT_FALSE(ui.shown(name)) << name;
     }
-    EXPECT_EQ(ui.text("Result4"), "");
-    EXPECT_EQ(ui.text("Result4_Txt"), "Напряж.");
+    EXPECT_EQ(ui.text(u"Result4"_s), u""_s);
+    EXPECT_EQ(ui.text(u"Result4_Txt"_s), u"Напряж."_s);
     // Everything else is shown as in five-band resistance.
     for (const auto& [name, shown] : expected::visibility(expected::reachable_states[0])) {
         EXPECT_EQ(ui.shown(name), shown) << name.toStdString();
@@ -159,7 +161,7 @@ TEST_F(First_Picture, HidesTheVoltageFieldAndGoldAndSilverOfColumn3) {
 
 TEST_F(First_Picture, ColumnsOneAndTwoHaveNoGoldOrSilverSwatch) {
     for (const char* name : {"L1_10", "L1_11", "L2_10", "L2_11"}) {
-        EXPECT_EQ(ui.window().control(name), nullptr) << name;
+        EXPECT_EQ(ui.window().control(QString::fromLatin1(name)), nullptr) << name;
     }
     // 10 + 10 + 12 + 12 + 12 swatches, every one a checkable button without a caption.
     const QStringList names = expected::all_swatches();
@@ -168,7 +170,7 @@ TEST_F(First_Picture, ColumnsOneAndTwoHaveNoGoldOrSilverSwatch) {
         const auto* swatch = ui.get<QAbstractButton>(name);
         ASSERT_NE(swatch, nullptr) << name.toStdString();
         EXPECT_TRUE(swatch->isCheckable()) << name.toStdString();
-        EXPECT_EQ(swatch->text(), "") << name.toStdString();
+        EXPECT_EQ(swatch->text(), u""_s) << name.toStdString();
     }
 }
 
@@ -247,7 +249,7 @@ TEST_F(First_Picture, FocusStartsOnResistanceAndTabFollowsTheLayoutOrder) {
     EXPECT_EQ(QApplication::focusWidget(), op_r);
     // The swatches come after the band count, column by column from the top down, in the
     // order a person works in.
-    QStringList expected_order{"Op_R", "Op_C", "Op_G", "L3_En", "L4_En", "L5_En"};
+    QStringList expected_order{u"Op_R"_s, u"Op_C"_s, u"Op_G"_s, u"L3_En"_s, u"L4_En"_s, u"L5_En"_s};
     const int top_down[] = {9, 8, 7, 6, 5, 4, 3, 2, 1, 0, 10, 11};
     for (int band = 1; band <= 5; ++band) {
         for (int index : top_down) {
@@ -256,13 +258,8 @@ TEST_F(First_Picture, FocusStartsOnResistanceAndTabFollowsTheLayoutOrder) {
             }
         }
     }
-    expected_order << "Result"
-                   << "Ed_Izm"
-                   << "Result2"
-                   << "R_Full"
-                   << "Result3"
-                   << "Result4"
-                   << "Exit_Btn";
+    expected_order << u"Result"_s << u"Ed_Izm"_s << u"Result2"_s << u"R_Full"_s << u"Result3"_s
+                   << u"Result4"_s << u"Exit_Btn"_s;
     EXPECT_EQ(focus_chain(op_r), expected_order);
     // Labels, frames, shapes and the columns themselves never take the focus.
     for (const char* name :
@@ -283,9 +280,9 @@ TEST_F(First_Picture, TabVisitsEachOptionGroupOnceAndSkipsTheHiddenVoltageBox) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         visited << stop_of(QApplication::focusWidget());
     }
-    const QStringList expected_visits{"Column1", "Column2", "Column3",  "Column4",
-                                      "Column5", "Result",  "Ed_Izm",   "Result2",
-                                      "R_Full",  "Result3", "Exit_Btn", "Op_R"};
+    const QStringList expected_visits{u"Column1"_s, u"Column2"_s, u"Column3"_s,  u"Column4"_s,
+                                      u"Column5"_s, u"Result"_s,  u"Ed_Izm"_s,   u"Result2"_s,
+                                      u"R_Full"_s,  u"Result3"_s, u"Exit_Btn"_s, u"Op_R"_s};
     EXPECT_EQ(visited, expected_visits);
 }
 

@@ -13,6 +13,8 @@
 #include <QRadioButton>
 #include <functional>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct Channel {
@@ -77,10 +79,10 @@ QString expected_focus(const model::State& before, const model::State& after,
 // Whether the control is shown in the state: a swatch with its column, the option "5" and
 // every swatch as shown_in_group says, the voltage box with capacitance.
 bool shown_after(const model::State& state, const QString& control) {
-    if (control.startsWith("L") && !control.endsWith("_En")) {
+    if (control.startsWith(u"L"_s) && !control.endsWith(u"_En"_s)) {
         return control.mid(1, 1).toInt() <= state.bands && keys::shown_in_group(state, control);
     }
-    if (control == "Result4") {
+    if (control == u"Result4"_s) {
         return state.kind == Elem_Kind::capacitance;
     }
     return keys::shown_in_group(state, control);
@@ -102,7 +104,7 @@ protected:
     // The controls that may have the focus when the choice is made: the options, each shown
     // column's chosen colour and its gold, the nominal and voltage boxes and Exit.
     QStringList focus_places(const model::State& state) const {
-        QStringList places{"Op_R", "Op_C", "Op_G", "L3_En", "L4_En", "L5_En"};
+        QStringList places{u"Op_R"_s, u"Op_C"_s, u"Op_G"_s, u"L3_En"_s, u"L4_En"_s, u"L5_En"_s};
         for (int band = 1; band <= state.bands; ++band) {
             places << QStringLiteral("L%1_%2").arg(band).arg(
                 state.selection[std::size_t(band - 1)]);
@@ -110,9 +112,7 @@ protected:
                 places << QStringLiteral("L%1_10").arg(band);
             }
         }
-        places << "Result"
-               << "Result4"
-               << "Exit_Btn";
+        places << u"Result"_s << u"Result4"_s << u"Exit_Btn"_s;
         QStringList shown;
         for (const QString& place : places) {
             if (ui.shown(place) && !shown.contains(place)) {
@@ -155,9 +155,10 @@ TEST_P(Hidden_Focus, AChoiceThatHidesTheFocusedControlLeavesTheFocusOnTheChoice)
                                      " with the focus on " + place.toStdString();
             ui.control(place)->setFocus(Qt::OtherFocusReason);
             ASSERT_EQ(keys::focused(), place) << step;
-            channel.choose(ui, option);
+            channel.choose(ui, QString::fromLatin1(option));
             expect_window_is(after, step);
-            const QString wanted = expected_focus(state, after, place, option, channel);
+            const QString wanted =
+                expected_focus(state, after, place, QString::fromLatin1(option), channel);
             EXPECT_EQ(keys::focused(), wanted) << step;
             const QWidget* focus = QApplication::focusWidget();
             EXPECT_TRUE(focus && focus->isVisible() && ui.window().isAncestorOf(focus)) << step;
@@ -183,8 +184,8 @@ TEST(Hidden_Focus_Cases, ThreeBandsOrInductanceFromColumnFiveFocusTheOptionChose
     for (const auto& [option, focus] : cases) {
         Window_Driver ui;
         keys::activate(ui);
-        keys::tab_to(ui, "Column5");
-        act(ui, option, QAccessibleActionInterface::pressAction());
+        keys::tab_to(ui, u"Column5"_s);
+        act(ui, QString::fromLatin1(option), QAccessibleActionInterface::pressAction());
         EXPECT_EQ(keys::focused(), QString::fromLatin1(focus)) << option;
         EXPECT_FALSE(ui.shown("L5_9")) << option;
         EXPECT_EQ(keys::ring(ui), QString::fromLatin1(focus))
@@ -196,10 +197,10 @@ TEST(Hidden_Focus_Cases, InductanceFromBandFoursDigitMovesTheFocusToItsGold) {
     Window_Driver ui;
     keys::activate(ui);
     ui.click("L4_3");
-    ASSERT_EQ(keys::focused(), "L4_3");
-    act(ui, "Op_G", QAccessibleActionInterface::pressAction());
-    EXPECT_EQ(keys::focused(), "L4_10") << "band 4 becomes gold and its column keeps the focus";
-    EXPECT_EQ(keys::ring(ui), "") << "no ring: the keyboard was not used";
+    ASSERT_EQ(keys::focused(), u"L4_3"_s);
+    act(ui, u"Op_G"_s, QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(keys::focused(), u"L4_10"_s) << "band 4 becomes gold and its column keeps the focus";
+    EXPECT_EQ(keys::ring(ui), u""_s) << "no ring: the keyboard was not used";
 }
 
 // A screen reader may act while another window is active: the window's own focus, which it
@@ -208,10 +209,10 @@ TEST(Hidden_Focus_Cases, AnInactiveWindowGetsTheFocusBackOnTheChoice) {
     Window_Driver ui;
     ui.control("L5_9")->setFocus(Qt::OtherFocusReason);
     ASSERT_EQ(ui.window().focusWidget(), ui.control("L5_9"));
-    act(ui, "L3_En", QAccessibleActionInterface::pressAction());
+    act(ui, u"L3_En"_s, QAccessibleActionInterface::pressAction());
     EXPECT_EQ(ui.window().focusWidget(), ui.control("L3_En"));
     keys::activate(ui);
-    EXPECT_EQ(keys::focused(), "L3_En");
+    EXPECT_EQ(keys::focused(), u"L3_En"_s);
 }
 
 } // namespace

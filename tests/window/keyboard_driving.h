@@ -15,10 +15,10 @@
 
 namespace keys {
 
-inline const char* kind_option(Elem_Kind kind) {
-    return kind == Elem_Kind::resistance    ? "Op_R"
-           : kind == Elem_Kind::capacitance ? "Op_C"
-                                            : "Op_G";
+inline QString kind_option(Elem_Kind kind) {
+    return kind == Elem_Kind::resistance    ? QStringLiteral("Op_R")
+           : kind == Elem_Kind::capacitance ? QStringLiteral("Op_C")
+                                            : QStringLiteral("Op_G");
 }
 
 // The key goes where a real one goes: to the focused control, or to the window.
@@ -82,8 +82,12 @@ struct Choice_Group {
 // gold and silver, which columns 1 and 2 do not have).
 inline std::vector<Choice_Group> choice_groups(const model::State& state) {
     std::vector<Choice_Group> groups{
-        {"Элемент", {"Op_R", "Op_C", "Op_G"}, kind_option(state.kind)},
-        {"Кол-во полос", {"L3_En", "L4_En", "L5_En"}, QStringLiteral("L%1_En").arg(state.bands)},
+        {QStringLiteral("Элемент"),
+         {QStringLiteral("Op_R"), QStringLiteral("Op_C"), QStringLiteral("Op_G")},
+         kind_option(state.kind)},
+        {QStringLiteral("Кол-во полос"),
+         {QStringLiteral("L3_En"), QStringLiteral("L4_En"), QStringLiteral("L5_En")},
+         QStringLiteral("L%1_En").arg(state.bands)},
     };
     for (int band = 1; band <= 5; ++band) {
         Choice_Group column{QStringLiteral("Column%1").arg(band), {}, {}};
@@ -102,14 +106,14 @@ inline std::vector<Choice_Group> choice_groups(const model::State& state) {
 // Whether the button is shown inside its group in the state: inductance hides the option
 // "5" and the digit colours of band 4, five bands hide gold and silver in column 3.
 inline bool shown_in_group(const model::State& state, const QString& button) {
-    if (button == "L5_En") {
+    if (button == QStringLiteral("L5_En")) {
         return state.kind != Elem_Kind::inductance;
     }
-    if (button == "L3_10" || button == "L3_11") {
+    if (button == QStringLiteral("L3_10") || button == QStringLiteral("L3_11")) {
         return state.bands != 5;
     }
     bool digit = false;
-    if (button.startsWith("L4_") && button.mid(3).toInt(&digit) < 10 && digit) {
+    if (button.startsWith(QStringLiteral("L4_")) && button.mid(3).toInt(&digit) < 10 && digit) {
         return state.kind != Elem_Kind::inductance;
     }
     return true;

@@ -13,6 +13,8 @@
 #include <QPointer>
 #include <QPushButton>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr auto R = Elem_Kind::resistance;
@@ -49,15 +51,11 @@ QStringList expected_stops(Elem_Kind kind, int bands) {
     for (int band = 1; band <= bands; ++band) {
         stops << QStringLiteral("Column%1").arg(band);
     }
-    stops << "Result"
-          << "Ed_Izm"
-          << "Result2"
-          << "R_Full"
-          << "Result3";
+    stops << u"Result"_s << u"Ed_Izm"_s << u"Result2"_s << u"R_Full"_s << u"Result3"_s;
     if (kind == C) {
-        stops << "Result4";
+        stops << u"Result4"_s;
     }
-    return stops << "Exit_Btn";
+    return stops << u"Exit_Btn"_s;
 }
 
 class Tab_Round : public Keyboard, public ::testing::WithParamInterface<model::Route> {};
@@ -97,17 +95,17 @@ TEST_P(Tab_Round, TabAndShiftTabVisitEveryShownStopOnceInOrder) {
 INSTANTIATE_TEST_SUITE_P(States, Tab_Round, ::testing::ValuesIn(model::routes), model::route_name);
 
 TEST_F(Keyboard, ShiftTabRightAfterTabLeavesTheBandCountGroup) {
-    ASSERT_EQ(keys::focused(), "Op_R");
+    ASSERT_EQ(keys::focused(), u"Op_R"_s);
     press(ui, Qt::Key_Tab);
-    EXPECT_EQ(keys::focused(), "L5_En");
+    EXPECT_EQ(keys::focused(), u"L5_En"_s);
     press(ui, Qt::Key_Backtab);
-    EXPECT_EQ(keys::focused(), "Op_R");
+    EXPECT_EQ(keys::focused(), u"Op_R"_s);
     press(ui, Qt::Key_Backtab);
-    EXPECT_EQ(keys::focused(), "Exit_Btn");
+    EXPECT_EQ(keys::focused(), u"Exit_Btn"_s);
     press(ui, Qt::Key_Backtab);
     press(ui, Qt::Key_Tab);
     press(ui, Qt::Key_Tab);
-    EXPECT_EQ(keys::focused(), "Op_R");
+    EXPECT_EQ(keys::focused(), u"Op_R"_s);
 }
 
 // The program shows the window inside a top-level window of its own, on every platform, with
@@ -118,29 +116,29 @@ void keyboard_in_the_top_window(bool own_title_bar) {
     frame->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
     window->Swatch_Click(1, 4);
-    window->control("Op_R")->setFocus(Qt::OtherFocusReason);
+    window->control(u"Op_R"_s)->setFocus(Qt::OtherFocusReason);
     bool exit_pressed = false;
-    QObject::connect(qobject_cast<QPushButton*>(window->control("Exit_Btn")), &QPushButton::clicked,
-                     [&exit_pressed] { exit_pressed = true; });
+    QObject::connect(qobject_cast<QPushButton*>(window->control(u"Exit_Btn"_s)),
+                     &QPushButton::clicked, [&exit_pressed] { exit_pressed = true; });
 
     const auto key = [](Qt::Key k, Qt::KeyboardModifiers modifiers = {}) {
         QTest::keyClick(QApplication::focusWidget(), k, modifiers);
     };
     key(Qt::Key_Tab);
-    EXPECT_EQ(keys::focused(), "L5_En");
+    EXPECT_EQ(keys::focused(), u"L5_En"_s);
     key(Qt::Key_Tab);
-    EXPECT_EQ(keys::stop(), "Column1");
+    EXPECT_EQ(keys::stop(), u"Column1"_s);
     const auto* ring = window->findChild<Focus_Ring*>();
     ASSERT_NE(ring, nullptr);
     EXPECT_TRUE(ring->isVisible() && ring->widget());
     // Entered at band 1's colour, yellow, as in a top-level window.
     ASSERT_TRUE(ring->widget());
-    EXPECT_EQ(ring->widget()->objectName(), "L1_4");
+    EXPECT_EQ(ring->widget()->objectName(), u"L1_4"_s);
     key(Qt::Key_Backtab);
     key(Qt::Key_Backtab);
-    EXPECT_EQ(keys::focused(), "Op_R");
+    EXPECT_EQ(keys::focused(), u"Op_R"_s);
     key(Qt::Key_Backtab);
-    EXPECT_EQ(keys::focused(), "Exit_Btn");
+    EXPECT_EQ(keys::focused(), u"Exit_Btn"_s);
     key(Qt::Key_Return);
     EXPECT_TRUE(exit_pressed);
     // Exit unloads the form, which closes the top-level window and takes the form with it.
@@ -166,10 +164,10 @@ TEST_F(Keyboard, ArrowKeysInTheOptionGroupsChooseAsAClickDoes) {
     press_like(Qt::Key_Down, element_kind(L), "Down from capacitance");
     press_like(Qt::Key_Right, element_kind(R), "Right from inductance, round to the first");
     press_like(Qt::Key_Up, element_kind(L), "Up from resistance, round to the last");
-    EXPECT_EQ(keys::focused(), "Op_G");
+    EXPECT_EQ(keys::focused(), u"Op_G"_s);
     // Inductance hides "5": the band-count group goes round 3 and 4 only.
     press(ui, Qt::Key_Tab);
-    EXPECT_EQ(keys::focused(), "L4_En");
+    EXPECT_EQ(keys::focused(), u"L4_En"_s);
     press_like(Qt::Key_Right, band_count(3), "Right from 4 with 5 hidden");
     press_like(Qt::Key_Left, band_count(4), "Left from 3 with 5 hidden");
     press(ui, Qt::Key_Backtab);
@@ -177,7 +175,7 @@ TEST_F(Keyboard, ArrowKeysInTheOptionGroupsChooseAsAClickDoes) {
     press(ui, Qt::Key_Tab);
     press_like(Qt::Key_Right, band_count(5), "Right from 4");
     press_like(Qt::Key_Down, band_count(3), "Down from 5, round to 3");
-    EXPECT_EQ(keys::focused(), "L3_En");
+    EXPECT_EQ(keys::focused(), u"L3_En"_s);
 }
 
 // The swatches of a column from top to bottom as drawn: white at the top down to black,
@@ -207,7 +205,7 @@ TEST_F(Keyboard, TheArrowsPickEverySwatchOfEveryColumnAsAClickDoes) {
         press_like(Qt::Key_Space, model::swatch(band, bottom), "Space in " + column);
         press_like(Qt::Key_Home, model::swatch(band, white), "Home again in " + column);
     };
-    keys::tab_to(ui, "Column1");
+    keys::tab_to(ui, u"Column1"_s);
     // Five bands: column 3 shows no gold or silver.
     const int shown_rows[] = {10, 10, 10, 12, 12};
     for (int band = 1; band <= 5; ++band) {
@@ -217,85 +215,85 @@ TEST_F(Keyboard, TheArrowsPickEverySwatchOfEveryColumnAsAClickDoes) {
         walk_column(band, shown_rows[band - 1]);
     }
     // Four bands bring them into column 3.
-    click_all({"L4_En"});
+    click_all({u"L4_En"_s});
     state_ = model::after(state_, model::band_count(4));
-    keys::tab_to(ui, "Column3");
+    keys::tab_to(ui, u"Column3"_s);
     walk_column(3, 12);
 }
 
 TEST_F(Keyboard, AColumnIsEnteredAtItsBandsColourAndStopsAtItsEnds) {
-    click_all({"L2_7"});
+    click_all({u"L2_7"_s});
     state_ = model::after(state_, model::swatch(2, 7));
     // A click gives the swatch the focus, as it gives an option, but shows no ring.
-    EXPECT_EQ(keys::focused(), "L2_7");
-    EXPECT_EQ(keys::ring(ui), "");
-    keys::tab_to(ui, "Column3");
+    EXPECT_EQ(keys::focused(), u"L2_7"_s);
+    EXPECT_EQ(keys::ring(ui), u""_s);
+    keys::tab_to(ui, u"Column3"_s);
     press(ui, Qt::Key_Backtab);
-    EXPECT_EQ(keys::ring(ui), "L2_7");
+    EXPECT_EQ(keys::ring(ui), u"L2_7"_s);
     keys::expect_window_is(ui, state_, "Tab into column 2: nothing picked");
     press_like(Qt::Key_End, model::swatch(2, 0), "End");
     press(ui, Qt::Key_Down);
-    EXPECT_EQ(keys::ring(ui), "L2_0") << "no way round past the bottom";
+    EXPECT_EQ(keys::ring(ui), u"L2_0"_s) << "no way round past the bottom";
     press_like(Qt::Key_Home, model::swatch(2, white), "Home");
     press(ui, Qt::Key_Up);
-    EXPECT_EQ(keys::ring(ui), "L2_9") << "no way round past the top";
+    EXPECT_EQ(keys::ring(ui), u"L2_9"_s) << "no way round past the top";
     press_like(Qt::Key_Down, model::swatch(2, 8), "Down");
     // Going to another column picks nothing.
     press(ui, Qt::Key_Left);
-    EXPECT_EQ(keys::ring(ui), "L1_9");
+    EXPECT_EQ(keys::ring(ui), u"L1_9"_s);
     press(ui, Qt::Key_Right);
-    EXPECT_EQ(keys::ring(ui), "L2_8") << "entered at the band's colour again";
+    EXPECT_EQ(keys::ring(ui), u"L2_8"_s) << "entered at the band's colour again";
     keys::expect_window_is(ui, state_, "Left and Right");
 }
 
 TEST_F(Keyboard, ABandColourThatIsHiddenEntersTheColumnAtItsTopWithoutPickingIt) {
-    click_all({"L4_En", "L3_10", "L5_En"});
+    click_all({u"L4_En"_s, u"L3_10"_s, u"L5_En"_s});
     state_ = model::after(state_, model::band_count(4));
     state_ = model::after(state_, model::swatch(3, 10));
     state_ = model::after(state_, model::band_count(5));
-    keys::tab_to(ui, "Column2");
+    keys::tab_to(ui, u"Column2"_s);
     press(ui, Qt::Key_Right);
-    EXPECT_EQ(keys::stop(), "Column3");
-    EXPECT_EQ(keys::ring(ui), "L3_9");
+    EXPECT_EQ(keys::stop(), u"Column3"_s);
+    EXPECT_EQ(keys::ring(ui), u"L3_9"_s);
     keys::expect_window_is(ui, state_, "column 3 entered at white; band 3 stays gold");
     press(ui, Qt::Key_Tab);
     press(ui, Qt::Key_Backtab);
-    EXPECT_EQ(keys::ring(ui), "L3_9") << "Shift+Tab enters it the same way";
+    EXPECT_EQ(keys::ring(ui), u"L3_9"_s) << "Shift+Tab enters it the same way";
     keys::expect_window_is(ui, state_, "column 3 entered backwards");
     press_like(Qt::Key_Space, model::swatch(3, white), "Space picks white");
-    keys::tab_to(ui, "Column3");
+    keys::tab_to(ui, u"Column3"_s);
     press(ui, Qt::Key_Right);
     press(ui, Qt::Key_Left);
     press_like(Qt::Key_End, model::swatch(3, 0), "gold and silver are not offered with five bands");
 }
 
 TEST_F(Keyboard, InductanceColumnFourOffersOnlyGoldAndSilver) {
-    click_all({"Op_G"});
+    click_all({u"Op_G"_s});
     state_ = model::after(state_, model::element_kind(L));
-    keys::tab_to(ui, "Column3");
+    keys::tab_to(ui, u"Column3"_s);
     press(ui, Qt::Key_Right);
-    ASSERT_EQ(keys::stop(), "Column4");
-    EXPECT_EQ(keys::ring(ui), "L4_10");
+    ASSERT_EQ(keys::stop(), u"Column4"_s);
+    EXPECT_EQ(keys::ring(ui), u"L4_10"_s);
     press(ui, Qt::Key_Home);
-    EXPECT_EQ(keys::ring(ui), "L4_10");
+    EXPECT_EQ(keys::ring(ui), u"L4_10"_s);
     press_like(Qt::Key_Down, model::swatch(4, expected::silver), "silver picked");
     press(ui, Qt::Key_Right);
-    EXPECT_EQ(keys::stop(), "Column4") << "there is no shown column 5";
+    EXPECT_EQ(keys::stop(), u"Column4"_s) << "there is no shown column 5";
     press_like(Qt::Key_Up, model::swatch(4, expected::gold), "gold picked");
     press(ui, Qt::Key_Up);
     keys::expect_window_is(ui, state_, "Up at gold");
 }
 
 TEST_F(Keyboard, ThreeBandsLeaveThreeColumnsToGoBetween) {
-    click_all({"L3_En"});
-    keys::tab_to(ui, "Column1");
+    click_all({u"L3_En"_s});
+    keys::tab_to(ui, u"Column1"_s);
     const std::pair<Qt::Key, const char*> steps[] = {
         {Qt::Key_Left, "Column1"},  {Qt::Key_Right, "Column2"}, {Qt::Key_Right, "Column3"},
         {Qt::Key_Right, "Column3"}, {Qt::Key_Left, "Column2"},
     };
     for (const auto& [key, column] : steps) {
         press(ui, key);
-        EXPECT_EQ(keys::stop(), column);
+        EXPECT_EQ(keys::stop(), QString::fromLatin1(column));
     }
     EXPECT_FALSE(keys::column(ui, 4)->isVisible());
     EXPECT_FALSE(keys::column(ui, 5)->isVisible());
@@ -303,10 +301,10 @@ TEST_F(Keyboard, ThreeBandsLeaveThreeColumnsToGoBetween) {
 
 TEST_F(Keyboard, TheFocusRingStandsOutAgainstTheWindowAndShowsOnlyForTheKeyboard) {
     const QImage untouched = ui.picture();
-    EXPECT_EQ(keys::ring(ui), "") << "focus given at start is not shown as keyboard focus";
+    EXPECT_EQ(keys::ring(ui), u""_s) << "focus given at start is not shown as keyboard focus";
     press(ui, Qt::Key_Tab);
     press(ui, Qt::Key_Tab);
-    ASSERT_EQ(keys::ring(ui), "L1_9");
+    ASSERT_EQ(keys::ring(ui), u"L1_9"_s);
     const QImage ringed = ui.picture();
     const QRect swatch = ui.geometry_in_window("L1_9");
     const QRgb background = untouched.pixel(swatch.left() - 2, swatch.center().y());
@@ -317,13 +315,13 @@ TEST_F(Keyboard, TheFocusRingStandsOutAgainstTheWindowAndShowsOnlyForTheKeyboard
     EXPECT_GE(contrast(inner, ui.background("L1_9")), 3.0) << hex(inner).toStdString();
     // Around an option as well.
     press(ui, Qt::Key_Backtab);
-    ASSERT_EQ(keys::ring(ui), "L5_En");
+    ASSERT_EQ(keys::ring(ui), u"L5_En"_s);
     const QRect option = ui.geometry_in_window("L5_En");
     const QRgb around = ui.picture().pixel(option.center().x(), option.top() - 2);
     EXPECT_GE(contrast(around, untouched.pixel(option.center().x(), option.top() - 2)), 3.0);
     // A mouse click hides it, and the window looks exactly as before the keyboard was used.
     ui.click("Op_R");
-    EXPECT_EQ(keys::ring(ui), "");
+    EXPECT_EQ(keys::ring(ui), u""_s);
     EXPECT_TRUE(ui.picture() == untouched);
 }
 
@@ -331,12 +329,12 @@ TEST_F(Keyboard, TheFocusRingStandsOutAgainstTheWindowAndShowsOnlyForTheKeyboard
 // the ring as well, and leaves the focus where the keyboard put it.
 TEST_F(Keyboard, AClickBesideTheControlsHidesTheRingAndKeepsTheFocus) {
     for (const char* beside : {"Label2", "Label18", "Shape1"}) {
-        keys::tab_to(ui, "Column3");
+        keys::tab_to(ui, u"Column3"_s);
         press(ui, Qt::Key_Backtab);
-        ASSERT_EQ(keys::ring(ui), "L2_9") << beside;
+        ASSERT_EQ(keys::ring(ui), u"L2_9"_s) << beside;
         ui.click(beside);
-        EXPECT_EQ(keys::ring(ui), "") << beside;
-        EXPECT_EQ(keys::focused(), "L2_9") << beside;
+        EXPECT_EQ(keys::ring(ui), u""_s) << beside;
+        EXPECT_EQ(keys::focused(), u"L2_9"_s) << beside;
     }
 }
 
@@ -367,10 +365,10 @@ TEST(Keyboard_Ring, ShowsWhenAKeyMovesTheFocusInAGroupReachedByAClickOrFocusedAt
         if (c.clicked) {
             ui.click(c.clicked);
         }
-        ASSERT_EQ(keys::ring(ui), "") << step << ": no ring before the key";
+        ASSERT_EQ(keys::ring(ui), u""_s) << step << ": no ring before the key";
         press(ui, c.key);
-        EXPECT_EQ(keys::focused(), c.ringed) << step;
-        EXPECT_EQ(keys::ring(ui), c.ringed) << step;
+        EXPECT_EQ(keys::focused(), QString::fromLatin1(c.ringed)) << step;
+        EXPECT_EQ(keys::ring(ui), QString::fromLatin1(c.ringed)) << step;
     }
 }
 
@@ -384,7 +382,7 @@ TEST(Keyboard_In_A_Frame, APressOnTheOwnTitleBarHidesTheRingAndKeepsTheFocus) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     const auto* ring = form->findChild<Focus_Ring*>();
     ASSERT_TRUE(ring && ring->isVisible() && ring->widget());
-    const auto* bar = frame->findChild<QWidget*>("Title_Bar");
+    const auto* bar = frame->findChild<QWidget*>(u"Title_Bar"_s);
     ASSERT_NE(bar, nullptr);
     // On the title, away from the icon and the buttons.
     const QPoint on_the_title =
@@ -392,7 +390,7 @@ TEST(Keyboard_In_A_Frame, APressOnTheOwnTitleBarHidesTheRingAndKeepsTheFocus) {
     QTest::mousePress(frame->windowHandle(), Qt::LeftButton, {}, on_the_title);
     QTest::mouseRelease(frame->windowHandle(), Qt::LeftButton, {}, on_the_title);
     EXPECT_FALSE(ring->isVisible() && ring->widget());
-    EXPECT_EQ(keys::focused(), "L5_En");
+    EXPECT_EQ(keys::focused(), u"L5_En"_s);
     delete frame.data();
 }
 

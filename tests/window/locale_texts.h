@@ -3,9 +3,9 @@
 // the separator the locale in LC_ALL uses, known here without asking Qt.
 
 #include <QByteArray>
-#include <QtGlobal>
 #include <QRegularExpression>
 #include <QString>
+#include <QtGlobal>
 
 namespace locale_texts {
 

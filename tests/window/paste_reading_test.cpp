@@ -26,6 +26,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using locale_texts::in_locale;
@@ -42,7 +44,7 @@ protected:
         probe = std::make_unique<Window_Probe>(ui.window());
     }
 
-    void click(const QString& name) {
+    void click(QAnyStringView name) {
         ui.click(name);
         state = model::after(state, name);
     }
@@ -72,7 +74,7 @@ protected:
         model::State expected = state;
         std::vector<QString> clicks;
         if (now.kind != expected.kind) {
-            clicks.push_back(QLatin1String(keys::kind_option(now.kind)));
+            clicks.push_back(keys::kind_option(now.kind));
         }
         const auto apply = [&](const QString& name) {
             bool offered = false;
@@ -192,7 +194,8 @@ TEST_P(Paste_Round_Trip, TheCopiedLinePastedIntoOtherColoursReadsTheSameInAllSix
             expected[5] = other[5];
         }
         const QString digits = copied[0];
-        const auto zeros = digits.size() - QString(digits).remove(QRegularExpression("^0+")).size();
+        const auto zeros =
+            digits.size() - QString(digits).remove(QRegularExpression(u"^0+"_s)).size();
         if (zeros > 0 && zeros < digits.size()) {
             const bool five_band_capacitor =
                 state.kind == Elem_Kind::capacitance && state.bands == 5;
@@ -215,7 +218,7 @@ TEST_F(Paste_Window, AnUnknownValueIsNoReadingAndChangesNothing) {
     for (const char* name : {"L4_En", "L3_10", "L5_En"}) {
         click(name);
     }
-    ASSERT_EQ(ui.text("R_Full"), "?");
+    ASSERT_EQ(ui.text(u"R_Full"_s), u"?"_s);
     copied_line();
     const Boxes before = boxes();
     ctrl_v();
@@ -263,8 +266,8 @@ const Bad_Clipboard bad_clipboards[] = {
 };
 
 TEST_F(Paste_Window, ABadClipboardChangesNothingAndSaysWhyUnderTheFullValueBox) {
-    click("L4_En");
-    click("L1_4");
+    click(u"L4_En"_s);
+    click(u"L1_4"_s);
     const Boxes before = boxes();
     const QWidget* full = ui.control("R_Full");
     for (const Bad_Clipboard& c : bad_clipboards) {
@@ -291,7 +294,7 @@ TEST_F(Paste_Window, ABadClipboardChangesNothingAndSaysWhyUnderTheFullValueBox) 
     ctrl_v();
     EXPECT_EQ(notice(), nullptr);
     EXPECT_EQ(ui.text("R_Full"), in_locale(QStringLiteral("4,7 кОм")));
-    EXPECT_EQ(ui.text("Result3"), "5% (J)");
+    EXPECT_EQ(ui.text(u"Result3"_s), u"5% (J)"_s);
     expect_clicks_reached_it("4K7J");
 }
 
@@ -318,7 +321,7 @@ TEST_F(Paste_Window, TheNoticeGoesAfterAFewSeconds) {
     QApplication::clipboard()->setText(QStringLiteral("4,7 кОм ± 3 %"));
     ctrl_v();
     ASSERT_NE(notice(), nullptr);
-    EXPECT_EQ(notice()->text(), "Допуск ± 3 % не обозначается цветом");
+    EXPECT_EQ(notice()->text(), u"Допуск ± 3 % не обозначается цветом"_s);
     QTest::qWait(2000);
     EXPECT_NE(notice(), nullptr) << "still there after two seconds";
     EXPECT_TRUE(QTest::qWaitFor([&] { return notice() == nullptr; }, 5000));
@@ -363,8 +366,8 @@ TEST_F(Paste_Window, AChangeOfKindGoesThroughTheKindsOptionFirst) {
     expect_clicks_reached_it("10 мкГн ± 20 %");
     EXPECT_EQ(state.selection[3], gold);
     EXPECT_EQ(state.selection[4], 2) << "the hidden fifth band keeps its colour";
-    EXPECT_EQ(ui.text("R_Full"), "10 мкГн");
-    EXPECT_EQ(ui.text("Result3"), "20% (M)");
+    EXPECT_EQ(ui.text(u"R_Full"_s), u"10 мкГн"_s);
+    EXPECT_EQ(ui.text(u"Result3"_s), u"20% (M)"_s);
 }
 
 // Every state's shown swatches are the colours the reading can choose there.
@@ -411,14 +414,14 @@ QString preview(Window_Driver& ui) {
 }
 
 TEST_F(Paste_Window, CtrlFOpensALineThatSaysWhatItWillSetAndEnterTakesIt) {
-    click("L4_En");
-    ASSERT_EQ(keys::focused(), "L4_En");
+    click(u"L4_En"_s);
+    ASSERT_EQ(keys::focused(), u"L4_En"_s);
     keys::press(ui, Qt::Key_F, Qt::ControlModifier);
     QLineEdit* line = entry_line(ui);
     ASSERT_NE(line, nullptr);
-    EXPECT_EQ(keys::focused(), "Value_Text");
-    EXPECT_EQ(line->accessibleName(), "Номинал для подбора");
-    EXPECT_TRUE(preview(ui).startsWith("Например:")) << preview(ui).toStdString();
+    EXPECT_EQ(keys::focused(), u"Value_Text"_s);
+    EXPECT_EQ(line->accessibleName(), u"Номинал для подбора"_s);
+    EXPECT_TRUE(preview(ui).startsWith(u"Например:"_s)) << preview(ui).toStdString();
     const Boxes before = boxes();
 
     // While typing: what it will set, or why it cannot; nothing changes yet.
@@ -443,11 +446,11 @@ TEST_F(Paste_Window, CtrlFOpensALineThatSaysWhatItWillSetAndEnterTakesIt) {
     }
     QTest::keyClick(line, Qt::Key_Return);
     EXPECT_EQ(entry_line(ui), nullptr) << "Enter closes the line";
-    EXPECT_EQ(keys::focused(), "L4_En") << "the focus goes back";
-    EXPECT_EQ(ui.text("Result"), "47");
-    EXPECT_EQ(ui.text("Result2"), "100");
+    EXPECT_EQ(keys::focused(), u"L4_En"_s) << "the focus goes back";
+    EXPECT_EQ(ui.text(u"Result"_s), u"47"_s);
+    EXPECT_EQ(ui.text(u"Result2"_s), u"100"_s);
     EXPECT_EQ(ui.text("R_Full"), in_locale(QStringLiteral("4,7 кОм")));
-    EXPECT_EQ(ui.text("Result3"), "5% (J)");
+    EXPECT_EQ(ui.text(u"Result3"_s), u"5% (J)"_s);
     expect_clicks_reached_it("4,7 кОм ± 5 % typed");
 }
 
@@ -460,17 +463,17 @@ TEST_F(Paste_Window, AReadingTheBandsCannotShowKeepsTheLineOpenAndEscClosesIt) {
     QTest::keyClick(line, Qt::Key_Return);
     ASSERT_NE(entry_line(ui), nullptr) << "the line stays for a correction";
     ASSERT_NE(notice(), nullptr);
-    EXPECT_EQ(notice()->text(), "У катушки допуск ± 5 % или ± 10 %, с тремя полосами ± 20 %");
+    EXPECT_EQ(notice()->text(), u"У катушки допуск ± 5 % или ± 10 %, с тремя полосами ± 20 %"_s);
     EXPECT_EQ(boxes(), before);
     // Ctrl+V in the line pastes into the line, not into the window.
     QApplication::clipboard()->setText(QStringLiteral("47n"));
     line->selectAll();
     QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(line->text(), "47n");
+    EXPECT_EQ(line->text(), u"47n"_s);
     EXPECT_EQ(boxes(), before);
     QTest::keyClick(line, Qt::Key_Escape);
     EXPECT_EQ(entry_line(ui), nullptr);
-    EXPECT_EQ(keys::focused(), "Op_R") << "back where it was at the start";
+    EXPECT_EQ(keys::focused(), u"Op_R"_s) << "back where it was at the start";
     EXPECT_EQ(boxes(), before);
     for (const std::string& difference : probe->differences(state)) {
         ADD_FAILURE() << difference;
@@ -478,7 +481,7 @@ TEST_F(Paste_Window, AReadingTheBandsCannotShowKeepsTheLineOpenAndEscClosesIt) {
     // Opened again, the last text is there, selected to be typed over.
     keys::press(ui, Qt::Key_F, Qt::ControlModifier);
     ASSERT_NE(entry_line(ui), nullptr);
-    EXPECT_EQ(entry_line(ui)->selectedText(), "47n");
+    EXPECT_EQ(entry_line(ui)->selectedText(), u"47n"_s);
 }
 
 // ---- The boxes' context menu ----------------------------------------------------------
@@ -500,7 +503,7 @@ QAction* action_named(QMenu* menu, const QString& prefix) {
 }
 
 TEST_F(Paste_Window, EveryBoxsMenuOffersPasteBesideCopyAllAndTheLineToType) {
-    click("Op_C");
+    click(u"Op_C"_s);
     for (const char* name : {"Result", "Ed_Izm", "Result2", "R_Full", "Result3", "Result4"}) {
         QMenu* menu = open_context_menu(ui.control(name));
         ASSERT_NE(menu, nullptr) << name;
@@ -517,11 +520,11 @@ TEST_F(Paste_Window, EveryBoxsMenuOffersPasteBesideCopyAllAndTheLineToType) {
         paste->trigger();
         menu->close();
         QCoreApplication::processEvents();
-        EXPECT_EQ(ui.text("R_Full"), "47 нФ") << name;
-        EXPECT_EQ(ui.text("Result4"), "10v") << name;
+        EXPECT_EQ(ui.text(u"R_Full"_s), u"47 нФ"_s) << name;
+        EXPECT_EQ(ui.text(u"Result4"_s), u"10v"_s) << name;
         expect_clicks_reached_it(name);
         // Back to other colours for the next box.
-        click("L1_1");
+        click(u"L1_1"_s);
     }
     QMenu* menu = open_context_menu(ui.control("R_Full"));
     ASSERT_NE(menu, nullptr);
@@ -531,7 +534,7 @@ TEST_F(Paste_Window, EveryBoxsMenuOffersPasteBesideCopyAllAndTheLineToType) {
     // The offscreen platform leaves the window inactive after a popup; a desktop activates it.
     keys::activate(ui);
     EXPECT_NE(entry_line(ui), nullptr);
-    EXPECT_EQ(keys::focused(), "Value_Text");
+    EXPECT_EQ(keys::focused(), u"Value_Text"_s);
 }
 
 } // namespace
@@ -542,20 +545,20 @@ namespace {
 // once it is closed.
 TEST_F(Paste_Window, TabGoesFromTheOpenLineIntoTheFormAndBack) {
     keys::press(ui, Qt::Key_F, Qt::ControlModifier);
-    ASSERT_EQ(keys::focused(), "Value_Text");
+    ASSERT_EQ(keys::focused(), u"Value_Text"_s);
     type(entry_line(ui), QStringLiteral("47n"));
-    EXPECT_EQ(preview(ui), "Емкость, 5 полос: жёлтый, фиолетовый, оранжевый, белый, белый");
+    EXPECT_EQ(preview(ui), u"Емкость, 5 полос: жёлтый, фиолетовый, оранжевый, белый, белый"_s);
     keys::press(ui, Qt::Key_Tab);
-    EXPECT_EQ(keys::focused(), "Op_R");
+    EXPECT_EQ(keys::focused(), u"Op_R"_s);
     // A choice made meanwhile in the window is what the line's reading starts from.
-    click("Op_C");
+    click(u"Op_C"_s);
     keys::press(ui, Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_EQ(keys::focused(), "Value_Text");
-    EXPECT_EQ(preview(ui), "жёлтый, фиолетовый, оранжевый, белый, белый");
+    EXPECT_EQ(keys::focused(), u"Value_Text"_s);
+    EXPECT_EQ(preview(ui), u"жёлтый, фиолетовый, оранжевый, белый, белый"_s);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_EQ(entry_line(ui), nullptr);
     keys::press(ui, Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_EQ(keys::focused(), "Exit_Btn");
+    EXPECT_EQ(keys::focused(), u"Exit_Btn"_s);
 }
 
 } // namespace

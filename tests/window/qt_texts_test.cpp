@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QStringList menu_texts(Window_Driver& ui) {
@@ -45,7 +47,7 @@ TEST(Qt_Texts, WithoutTranslationFilesTheMenuStaysEnglishAndNothingIsSaid) {
     qInstallMessageHandler(previous);
     EXPECT_EQ(messages, 0);
     Window_Driver ui;
-    EXPECT_TRUE(menu_texts(ui).join(' ').contains("Copy"));
+    EXPECT_TRUE(menu_texts(ui).join(u' ').contains(u"Copy"_s));
 }
 
 // Runs after the case above: the program loads them once, at start-up, and so does this.

@@ -25,6 +25,8 @@
 #include <random>
 #include <unistd.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -60,7 +62,7 @@ constexpr long noise_kib = 512;
 // few, and without extra weight most runs would rarely change the kind or the count.
 int weight(const QWidget* control) {
     const QString name = control->objectName();
-    return name.startsWith("Op_") || name.endsWith("_En") ? 8 : 1;
+    return name.startsWith(u"Op_"_s) || name.endsWith(u"_En"_s) ? 8 : 1;
 }
 
 // Painting is checked now and then: it is the slow part.
@@ -75,8 +77,8 @@ std::vector<std::string> painted_differences(const Window_Driver& ui, const mode
         if (!ui.shown(bar)) {
             continue;
         }
-        const QRgb want =
-            expected::index_colour[static_cast<std::size_t>(state.selection[band - 1])];
+        const QRgb want = expected::index_colour[static_cast<std::size_t>(
+            state.selection[static_cast<std::size_t>(band - 1)])];
         const QRgb painted = picture.pixel(ui.geometry_in_window(bar).center());
         if ((painted & 0xFFFFFF) != want) {
             found.push_back("painted " + bar.toStdString() + " is " + hex(painted).toStdString() +

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct Squeezed {
@@ -61,7 +63,7 @@ TEST(Squeezed_Texts, AreCondensedJustEnoughToFitAndAllOthersDrawnAtFullWidth) {
 
         const QFont font = box->font();
         const QFontInfo used(font);
-        EXPECT_EQ(used.family(), "Liberation Sans") << what;
+        EXPECT_EQ(used.family(), u"Liberation Sans"_s) << what;
         EXPECT_EQ(used.pixelSize(), nominal_pixels) << what << ": condensed, not made smaller";
         EXPECT_TRUE(used.bold()) << what;
         EXPECT_EQ(font.stretch(), s.stretch) << what;

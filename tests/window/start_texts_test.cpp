@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using Texts = Output_Texts;
@@ -27,17 +29,17 @@ const Text_Case text_cases[] = {
     {"first picture: resistance, five white bands", {},
      {"999", "Ом", "1000000000", "999000 МОм", "+80% -20% (Z)", ""},
      {"999", "Ом", "1000000000", "999000 МОм", "+80% -20% (Z)", ""}},
-    {"four bands yellow violet gold silver", {"L4_En", "L1_4", "L2_7", "L3_10", "L4_11"},
+    {"four bands yellow violet gold silver", {u"L4_En"_s, u"L1_4"_s, u"L2_7"_s, u"L3_10"_s, u"L4_11"_s},
      {"47", "Ом", "0,1", "4,7 Ом", "10% (K)", ""},
      {"47", "Ом", "0.1", "4.7 Ом", "10% (K)", ""}},
-    {"three bands yellow violet silver", {"L3_En", "L1_4", "L2_7", "L3_11"},
+    {"three bands yellow violet silver", {u"L3_En"_s, u"L1_4"_s, u"L2_7"_s, u"L3_11"_s},
      {"47", "Ом", "0,01", "0,47 Ом", "+-20%", ""},
      {"47", "Ом", "0.01", "0.47 Ом", "+-20%", ""}},
     // A tolerance text keeps its comma whatever the separator.
-    {"capacitor brown black yellow green", {"Op_C", "L4_En", "L1_1", "L2_0", "L3_4", "L4_5"},
+    {"capacitor brown black yellow green", {u"Op_C"_s, u"L4_En"_s, u"L1_1"_s, u"L2_0"_s, u"L3_4"_s, u"L4_5"_s},
      {"10", "пФ", "10000", "0,1 мкФ", "0,5% (D)", "50v"},
      {"10", "пФ", "10000", "0.1 мкФ", "0,5% (D)", "50v"}},
-    {"inductor orange orange gold, silver fourth band", {"Op_G", "L1_3", "L2_3", "L3_10", "L4_11"},
+    {"inductor orange orange gold, silver fourth band", {u"Op_G"_s, u"L1_3"_s, u"L2_3"_s, u"L3_10"_s, u"L4_11"_s},
      {"33", "мкГн", "0,1", "3,3 мкГн", "10% (K)", ""},
      {"33", "мкГн", "0.1", "3.3 мкГн", "10% (K)", ""}},
 };
@@ -60,7 +62,7 @@ void expect_texts_under(const Locale& locale) {
     if (qgetenv("LC_ALL") != locale.lc_all) {
         GTEST_SKIP() << "needs LC_ALL=" << locale.lc_all << " at process start";
     }
-    ASSERT_EQ(QLocale::system().decimalPoint(), locale.decimal_point);
+    ASSERT_EQ(QLocale::system().decimalPoint(), QString::fromUtf8(locale.decimal_point));
     for (const Text_Case& c : text_cases) {
         Window_Driver ui;
         for (const QString& name : c.clicks) {

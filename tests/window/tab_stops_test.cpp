@@ -11,6 +11,8 @@
 #include <QAccessible>
 #include <QPointer>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using keys::press;
@@ -102,21 +104,21 @@ TEST(Tab_Stops_Of_Hidden_Colours, MoveToTheTopShownSwatchAndBack) {
         click(name);
     }
     EXPECT_EQ(state.selection[2], expected::gold) << "band 3 stays gold, hidden";
-    keys::tab_to(ui, "Column3");
-    EXPECT_EQ(keys::focused(), "L3_9");
+    keys::tab_to(ui, u"Column3"_s);
+    EXPECT_EQ(keys::focused(), u"L3_9"_s);
     keys::expect_window_is(ui, state, "column 3 entered at its top: nothing picked");
     press(ui, Qt::Key_Tab);
     expect_one_tab_stop_each(ui, state, "Tab out of column 3");
     press(ui, Qt::Key_Backtab);
-    EXPECT_EQ(keys::focused(), "L3_9") << "Shift+Tab enters it the same way";
+    EXPECT_EQ(keys::focused(), u"L3_9"_s) << "Shift+Tab enters it the same way";
     for (const char* name : {"L4_En", "Op_R"}) {
         click(name);
     }
-    keys::tab_to(ui, "Column3");
-    EXPECT_EQ(keys::focused(), "L3_10") << "gold shown again";
+    keys::tab_to(ui, u"Column3"_s);
+    EXPECT_EQ(keys::focused(), u"L3_10"_s) << "gold shown again";
     click("Op_G");
-    keys::tab_to(ui, "Column4");
-    EXPECT_EQ(keys::focused(), "L4_10");
+    keys::tab_to(ui, u"Column4"_s);
+    EXPECT_EQ(keys::focused(), u"L4_10"_s);
 }
 
 // A screen reader may put the focus on a swatch that is not chosen. Tab and Shift+Tab still
@@ -125,19 +127,19 @@ TEST(Tab_Stops_Of_Hidden_Colours, AFocusedSwatchThatIsNotChosenIsTheStopOnlyWhil
     Window_Driver ui;
     keys::activate(ui);
     const model::State state;
-    keys::tab_to(ui, "Column2");
+    keys::tab_to(ui, u"Column2"_s);
     QAccessible::queryAccessibleInterface(ui.control("L2_3"))
         ->actionInterface()
         ->doAction(QAccessibleActionInterface::setFocusAction());
-    ASSERT_EQ(keys::focused(), "L2_3");
+    ASSERT_EQ(keys::focused(), u"L2_3"_s);
     expect_one_tab_stop_each(ui, state, "a screen reader's focus on L2_3");
     press(ui, Qt::Key_Backtab);
-    EXPECT_EQ(keys::stop(), "Column1");
+    EXPECT_EQ(keys::stop(), u"Column1"_s);
     expect_one_tab_stop_each(ui, state, "Shift+Tab from L2_3");
     press(ui, Qt::Key_Tab);
-    EXPECT_EQ(keys::focused(), "L2_9");
+    EXPECT_EQ(keys::focused(), u"L2_9"_s);
     press(ui, Qt::Key_Tab);
-    EXPECT_EQ(keys::stop(), "Column3");
+    EXPECT_EQ(keys::stop(), u"Column3"_s);
     keys::expect_window_is(ui, state, "nothing picked");
 }
 
@@ -145,15 +147,16 @@ TEST(Tab_Stops_Of_Hidden_Colours, AFocusedSwatchThatIsNotChosenIsTheStopOnlyWhil
 // where the desktop draws none: Tab and Shift+Tab go round the form's stops there too, and
 // never into the bar or out of the window.
 TEST(Tab_Stops_In_The_Top_Window, TabAndShiftTabGoRoundTheFormAndNowhereElse) {
-    const QStringList stops{"Op_R",   "L5_En",  "L1_9",    "L2_9",   "L3_9",    "L4_9",    "L5_9",
-                            "Result", "Ed_Izm", "Result2", "R_Full", "Result3", "Exit_Btn"};
+    const QStringList stops{u"Op_R"_s,   u"L5_En"_s,   u"L1_9"_s,    u"L2_9"_s,   u"L3_9"_s,
+                            u"L4_9"_s,   u"L5_9"_s,    u"Result"_s,  u"Ed_Izm"_s, u"Result2"_s,
+                            u"R_Full"_s, u"Result3"_s, u"Exit_Btn"_s};
     for (const bool own_title_bar : {false, true}) {
         SCOPED_TRACE(own_title_bar ? "under the program's own title bar" : "under the desktop's");
         auto* form = new Main_Window;
         const QPointer<QWidget> window = show_in_top_window(form, own_title_bar);
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-        ASSERT_EQ(keys::focused(), "Op_R");
+        ASSERT_EQ(keys::focused(), u"Op_R"_s);
         for (const bool forwards : {true, false}) {
             QStringList visited;
             for (qsizetype i = 0; i < 2 * stops.size(); ++i) {

@@ -25,6 +25,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The middle of the icon at the bar's left end, as a user sees it.
@@ -37,7 +39,7 @@ protected:
         holder_ = show_in_top_window(form_, true);
         holder_->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(holder_));
-        bar_ = holder_->findChild<QWidget*>("Title_Bar");
+        bar_ = holder_->findChild<QWidget*>(u"Title_Bar"_s);
         ASSERT_NE(bar_, nullptr);
     }
 
@@ -147,14 +149,14 @@ TEST_F(Own_Title_Bar, ClosingFromTheWindowMenuByTheKeysEndsTheWindowTheFormAndTh
 }
 
 TEST_F(Own_Title_Bar, TheCloseButtonAndTheFormsExitEndTheWindowAndTheForm) {
-    auto* close_button = bar_->findChild<QToolButton*>("Title_Close");
+    auto* close_button = bar_->findChild<QToolButton*>(u"Title_Close"_s);
     ASSERT_NE(close_button, nullptr);
     QTest::mouseClick(close_button, Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(holder_.isNull() && form_.isNull()) << "the close button";
 
     SetUp();
-    QTest::mouseClick(form_->control("Exit_Btn"), Qt::LeftButton);
+    QTest::mouseClick(form_->control(u"Exit_Btn"_s), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(holder_.isNull() && form_.isNull()) << "Exit";
 }
@@ -162,7 +164,7 @@ TEST_F(Own_Title_Bar, TheCloseButtonAndTheFormsExitEndTheWindowAndTheForm) {
 // A press on the bar is a press on the window: it hides the ring the keyboard showed, as a
 // press on the form itself does.
 TEST_F(Own_Title_Bar, APressOnTheBarHidesTheFocusRingTheKeyboardShowed) {
-    form_->control("Op_R")->setFocus(Qt::OtherFocusReason);
+    form_->control(u"Op_R"_s)->setFocus(Qt::OtherFocusReason);
     const auto* ring = form_->findChild<Focus_Ring*>();
     ASSERT_NE(ring, nullptr);
     for (const QPoint& where : {QPoint(bar_->width() / 2, 15), on_the_icon}) {
@@ -238,7 +240,7 @@ TEST_F(Own_Title_Bar, SvernutFromTheMenuAndTheMinimiseButtonMinimiseTheWindowAnd
         {"Свернуть in the window menu", [] { choose_from_window_menu(0); }},
         {"the minimise button",
          [this] {
-             QTest::mouseClick(bar_->findChild<QToolButton*>("Title_Minimise"), Qt::LeftButton);
+             QTest::mouseClick(bar_->findChild<QToolButton*>(u"Title_Minimise"_s), Qt::LeftButton);
          }},
     };
     for (const Way& way : ways) {
@@ -256,7 +258,7 @@ TEST_F(Own_Title_Bar, SvernutFromTheMenuAndTheMinimiseButtonMinimiseTheWindowAnd
 }
 
 TEST_F(Own_Title_Bar, PeremestitTakesTheNextPressForTheMoveAndEscapeGivesItBack) {
-    auto* swatch = form_->control("L1_4");
+    auto* swatch = form_->control(u"L1_4"_s);
     const Colour_Index before = form_->band_selections()[0];
     ASSERT_NE(before, 4);
     const auto armed = [this] {
@@ -309,7 +311,7 @@ TEST_F(Own_Title_Bar, EscapeGivesThePressBackBeforeItClosesTheTypedLine) {
 }
 
 TEST_F(Own_Title_Bar, APressOnTheBarOrItsIconHidesTheFocusRingTabShowed) {
-    const auto* ring = form_->findChild<QWidget*>("Focus_Ring");
+    const auto* ring = form_->findChild<QWidget*>(u"Focus_Ring"_s);
     ASSERT_NE(ring, nullptr);
     const auto ring_shown = [ring] {
         return ring->isVisible() && qobject_cast<const QFocusFrame*>(ring)->widget();
@@ -355,13 +357,13 @@ TEST_F(Own_Title_Bar, ScreenReadersMeetTheWindowThenTheBarMinimiseBeforeCloseThe
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(holder_);
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->role(), QAccessible::Window);
-    EXPECT_EQ(window->text(QAccessible::Name), "Vorna...!");
+    EXPECT_EQ(window->text(QAccessible::Name), u"Vorna...!"_s);
     ASSERT_EQ(window->childCount(), 2);
 
     QAccessibleInterface* bar = window->child(0);
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->role(), QAccessible::ToolBar);
-    EXPECT_EQ(bar->text(QAccessible::Name), "Vorna...!");
+    EXPECT_EQ(bar->text(QAccessible::Name), u"Vorna...!"_s);
     QStringList buttons;
     for (int i = 0; i < bar->childCount(); ++i) {
         QAccessibleInterface* button = bar->child(i);
@@ -383,10 +385,10 @@ TEST(Top_Window, WithoutTheOwnBarTheWindowHoldsTheFormAloneAtItsSize) {
     auto* form = new Main_Window;
     const QSize size = form->size();
     QPointer<QWidget> holder = show_in_top_window(form, false);
-    EXPECT_EQ(holder->findChild<QWidget*>("Title_Bar"), nullptr);
+    EXPECT_EQ(holder->findChild<QWidget*>(u"Title_Bar"_s), nullptr);
     EXPECT_EQ(holder->size(), size);
     EXPECT_EQ(form->pos(), QPoint(0, 0));
-    EXPECT_EQ(holder->windowTitle(), "Vorna...!");
+    EXPECT_EQ(holder->windowTitle(), u"Vorna...!"_s);
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(holder);
     ASSERT_EQ(window->childCount(), 1);
     EXPECT_EQ(window->child(0)->role(), QAccessible::Pane);
@@ -413,9 +415,9 @@ TEST(Top_Window, HoldsAnyWidgetAndTellsItOfAPressOnTheBar) {
     Press_Count count;
     form->installEventFilter(&count);
     QPointer<QWidget> holder = show_in_top_window(form, true);
-    auto* bar = holder->findChild<QWidget*>("Title_Bar");
+    auto* bar = holder->findChild<QWidget*>(u"Title_Bar"_s);
     ASSERT_NE(bar, nullptr);
-    EXPECT_EQ(holder->windowTitle(), "Форма");
+    EXPECT_EQ(holder->windowTitle(), u"Форма"_s);
     // The form under the bar, both inside the one-pixel edge.
     EXPECT_EQ(holder->size(), QSize(200 + 2, 1 + 30 + 100 + 1));
     EXPECT_EQ(form->pos(), QPoint(1, 1 + 30));

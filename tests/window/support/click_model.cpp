@@ -54,8 +54,8 @@ std::vector<Click> clickable(const State& state) {
     return out;
 }
 
-State after(State state, const QString& control) {
-    return reference::after(std::move(state), control.toStdString());
+State after(State state, QAnyStringView control) {
+    return reference::after(std::move(state), control.toString().toStdString());
 }
 
 State after(State state, const Click& click) {

@@ -5,6 +5,7 @@
 #include "click_reference.h"
 #include "decode_bands.h"
 
+#include <QAnyStringView>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -33,8 +34,9 @@ Click element_kind(Elem_Kind kind);
 std::vector<Click> clickable(const State& state);
 
 // The state after a completed left click on the control of that name. Controls that take
-// no clicks, and an option that is already selected, change nothing.
-State after(State state, const QString& control);
+// no clicks, and an option that is already selected, change nothing. The name is a QString
+// or a plain literal (UTF-8).
+State after(State state, QAnyStringView control);
 State after(State state, const Click& click);
 
 } // namespace model

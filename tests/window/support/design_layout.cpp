@@ -6,6 +6,8 @@
 #include <QGuiApplication>
 #include <array>
 
+using namespace Qt::StringLiterals;
+
 namespace design {
 
 QRgb Colour::resolved() const {
@@ -93,8 +95,18 @@ Control make(const Look& look, const char* name, QRect pixels, const char* capti
     const QRect twips(place->left, place->top, place->width, place->height);
     const QString container =
         QString::fromUtf8(place->container.data(), static_cast<qsizetype>(place->container.size()));
-    return {name,      look.kind, container, twips, pixels,      QString::fromUtf8(caption),
-            look.back, look.fore, look.font, align, look.border, shown,
+    return {QString::fromLatin1(name),
+            look.kind,
+            container,
+            twips,
+            pixels,
+            QString::fromUtf8(caption),
+            look.back,
+            look.fore,
+            look.font,
+            align,
+            look.border,
+            shown,
             selected};
 }
 
@@ -243,19 +255,19 @@ const std::vector<Control> table{
 
 // The layout's stacking order, read from back to front.
 const std::vector<QString> stacking{
-    "Shape2(0)", "Shape2(1)", "Shape1",
-    "Line1", "Line2", "Line3", "Line4", "Line5",
-    "L1_0", "L1_1", "L1_2", "L1_3", "L1_4", "L1_5", "L1_6", "L1_7", "L1_8", "L1_9",
-    "L2_0", "L2_1", "L2_2", "L2_3", "L2_4", "L2_5", "L2_6", "L2_7", "L2_8", "L2_9",
-    "L3_0", "L3_1", "L3_2", "L3_3", "L3_4", "L3_5", "L3_6", "L3_7", "L3_8", "L3_9", "L3_10", "L3_11",
-    "L4_0", "L4_1", "L4_2", "L4_3", "L4_4", "L4_5", "L4_6", "L4_7", "L4_8", "L4_9", "L4_10", "L4_11",
-    "L5_0", "L5_1", "L5_2", "L5_3", "L5_4", "L5_5", "L5_6", "L5_7", "L5_8", "L5_9", "L5_10", "L5_11",
-    "Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8", "Label9", "Label10",
-    "Label11", "Label12", "Label13",
-    "Shape3", "Label18", "Label19", "Label20", "Lab_4", "Lab_5", "Label21",
-    "Label14", "Label15", "Label17", "Label22", "Label16", "Result4_Txt",
+    u"Shape2(0)"_s, u"Shape2(1)"_s, u"Shape1"_s,
+    u"Line1"_s, u"Line2"_s, u"Line3"_s, u"Line4"_s, u"Line5"_s,
+    u"L1_0"_s, u"L1_1"_s, u"L1_2"_s, u"L1_3"_s, u"L1_4"_s, u"L1_5"_s, u"L1_6"_s, u"L1_7"_s, u"L1_8"_s, u"L1_9"_s,
+    u"L2_0"_s, u"L2_1"_s, u"L2_2"_s, u"L2_3"_s, u"L2_4"_s, u"L2_5"_s, u"L2_6"_s, u"L2_7"_s, u"L2_8"_s, u"L2_9"_s,
+    u"L3_0"_s, u"L3_1"_s, u"L3_2"_s, u"L3_3"_s, u"L3_4"_s, u"L3_5"_s, u"L3_6"_s, u"L3_7"_s, u"L3_8"_s, u"L3_9"_s, u"L3_10"_s, u"L3_11"_s,
+    u"L4_0"_s, u"L4_1"_s, u"L4_2"_s, u"L4_3"_s, u"L4_4"_s, u"L4_5"_s, u"L4_6"_s, u"L4_7"_s, u"L4_8"_s, u"L4_9"_s, u"L4_10"_s, u"L4_11"_s,
+    u"L5_0"_s, u"L5_1"_s, u"L5_2"_s, u"L5_3"_s, u"L5_4"_s, u"L5_5"_s, u"L5_6"_s, u"L5_7"_s, u"L5_8"_s, u"L5_9"_s, u"L5_10"_s, u"L5_11"_s,
+    u"Label2"_s, u"Label3"_s, u"Label4"_s, u"Label5"_s, u"Label6"_s, u"Label7"_s, u"Label8"_s, u"Label9"_s, u"Label10"_s,
+    u"Label11"_s, u"Label12"_s, u"Label13"_s,
+    u"Shape3"_s, u"Label18"_s, u"Label19"_s, u"Label20"_s, u"Lab_4"_s, u"Lab_5"_s, u"Label21"_s,
+    u"Label14"_s, u"Label15"_s, u"Label17"_s, u"Label22"_s, u"Label16"_s, u"Result4_Txt"_s,
     // Windowed controls, always in front of the labels and shapes.
-    "R_Full", "Frame2", "Exit_Btn", "Frame1", "Result", "Result2", "Result3", "Result4", "Ed_Izm",
+    u"R_Full"_s, u"Frame2"_s, u"Exit_Btn"_s, u"Frame1"_s, u"Result"_s, u"Result2"_s, u"Result3"_s, u"Result4"_s, u"Ed_Izm"_s,
 };
 // clang-format on
 

@@ -85,7 +85,8 @@ void for_each_selection(const Layout& layout, std::string_view roles,
             visit(sel);
             return;
         }
-        if (roles.find(layout.roles[band - 1]) == std::string_view::npos) {
+        if (roles.find(layout.roles[static_cast<std::size_t>(band - 1)]) ==
+            std::string_view::npos) {
             recurse(band + 1, sel);
             return;
         }

@@ -15,13 +15,13 @@ Window_Driver::Window_Driver() : window_(std::make_unique<Main_Window>()) {
 
 Window_Driver::~Window_Driver() = default;
 
-QWidget* Window_Driver::control(const QString& name) const {
-    QWidget* found = window_->control(name);
-    EXPECT_NE(found, nullptr) << "no control " << name.toStdString();
+QWidget* Window_Driver::control(QAnyStringView name) const {
+    QWidget* found = window_->control(name.toString());
+    EXPECT_NE(found, nullptr) << "no control " << name.toString().toStdString();
     return found;
 }
 
-QRect Window_Driver::geometry_in_window(const QString& name) const {
+QRect Window_Driver::geometry_in_window(QAnyStringView name) const {
     const QWidget* widget = control(name);
     if (!widget) {
         return {};
@@ -29,7 +29,7 @@ QRect Window_Driver::geometry_in_window(const QString& name) const {
     return QRect(widget->mapTo(window_.get(), QPoint(0, 0)), widget->size());
 }
 
-QPoint Window_Driver::click_point(const QString& name) const {
+QPoint Window_Driver::click_point(QAnyStringView name) const {
     const QWidget* widget = control(name);
     if (!widget) {
         return {};
@@ -49,7 +49,7 @@ void Window_Driver::click_at(QPoint window_position) {
     QTest::mouseClick(window_->windowHandle(), Qt::LeftButton, Qt::NoModifier, window_position);
 }
 
-void Window_Driver::click(const QString& name) {
+void Window_Driver::click(QAnyStringView name) {
     if (control(name)) {
         click_at(click_point(name));
     }
@@ -59,17 +59,17 @@ void Window_Driver::click_swatch(int band, int index) {
     click(QStringLiteral("L%1_%2").arg(band).arg(index));
 }
 
-bool Window_Driver::shown(const QString& name) const {
+bool Window_Driver::shown(QAnyStringView name) const {
     const QWidget* widget = control(name);
     return widget && widget->isVisibleTo(window_.get());
 }
 
-bool Window_Driver::selected(const QString& option) const {
+bool Window_Driver::selected(QAnyStringView option) const {
     const auto* button = get<QRadioButton>(option);
     return button && button->isChecked();
 }
 
-QString Window_Driver::text(const QString& name) const {
+QString Window_Driver::text(QAnyStringView name) const {
     if (const auto* box = get<QLineEdit>(name)) {
         return box->text();
     }
@@ -79,7 +79,7 @@ QString Window_Driver::text(const QString& name) const {
     return {};
 }
 
-QRgb Window_Driver::background(const QString& label) const {
+QRgb Window_Driver::background(QAnyStringView label) const {
     const QWidget* widget = control(label);
     return widget ? widget->palette().color(widget->backgroundRole()).rgb() & 0xFFFFFF : 0;
 }

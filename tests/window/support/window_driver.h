@@ -5,6 +5,7 @@
 
 #include "main_window.h"
 
+#include <QAnyStringView>
 #include <QImage>
 #include <QPoint>
 #include <QRgb>
@@ -23,28 +24,29 @@ public:
     Main_Window& window() { return *window_; }
     const Main_Window& window() const { return *window_; }
 
-    // The control by name; fails the calling test when there is none.
-    QWidget* control(const QString& name) const;
-    template <typename T> T* get(const QString& name) const {
+    // The control by name; fails the calling test when there is none. A name is a QString
+    // or a plain literal (UTF-8), as the tests write control names.
+    QWidget* control(QAnyStringView name) const;
+    template <typename T> T* get(QAnyStringView name) const {
         return qobject_cast<T*>(control(name));
     }
 
     // A left click at the control's click point, sent to the window like a real one.
-    void click(const QString& name);
+    void click(QAnyStringView name);
     void click_swatch(int band, int index);
     // A left click at a point of the window's client area.
     void click_at(QPoint window_position);
 
     // Where the control is in the window's client area.
-    QRect geometry_in_window(const QString& name) const;
+    QRect geometry_in_window(QAnyStringView name) const;
     // Where a click on the control lands in the window: the centre, or for an option button
     // the centre of its round mark.
-    QPoint click_point(const QString& name) const;
+    QPoint click_point(QAnyStringView name) const;
 
-    bool shown(const QString& name) const;       // visible as part of the window
-    bool selected(const QString& option) const;  // option button checked
-    QString text(const QString& name) const;     // output box or label
-    QRgb background(const QString& label) const; // the colour a label is filled with
+    bool shown(QAnyStringView name) const;       // visible as part of the window
+    bool selected(QAnyStringView option) const;  // option button checked
+    QString text(QAnyStringView name) const;     // output box or label
+    QRgb background(QAnyStringView label) const; // the colour a label is filled with
     QRgb bar_colour(int band) const { return background(QStringLiteral("Line%1").arg(band)); }
 
     // The window as painted now.

@@ -15,6 +15,8 @@
 #include <QStyleOptionButton>
 #include <map>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 std::string str(const QString& text) {
@@ -43,7 +45,7 @@ Window_Probe::Window_Probe(Main_Window& window) : window_(window) {
     for (QWidget* widget : window.findChildren<QWidget*>()) {
         // The colour columns' keyboard stops come and go with their swatches, which are
         // checked themselves.
-        if (!widget->objectName().isEmpty() && !widget->objectName().startsWith("qt_") &&
+        if (!widget->objectName().isEmpty() && !widget->objectName().startsWith(u"qt_"_s) &&
             !qobject_cast<Colour_Column*>(widget)) {
             controls_.push_back(widget);
         }
@@ -66,11 +68,11 @@ Window_Probe::Window_Probe(Main_Window& window) : window_(window) {
     }
     const char* options[] = {"Op_R", "Op_C", "Op_G", "L3_En", "L4_En", "L5_En"};
     for (std::size_t i = 0; i < options_.size(); ++i) {
-        options_[i] = qobject_cast<QRadioButton*>(window.control(options[i]));
+        options_[i] = qobject_cast<QRadioButton*>(window.control(QString::fromLatin1(options[i])));
     }
     const char* boxes[] = {"Result", "Ed_Izm", "Result2", "R_Full", "Result3", "Result4"};
     for (std::size_t i = 0; i < boxes_.size(); ++i) {
-        boxes_[i] = qobject_cast<QLineEdit*>(window.control(boxes[i]));
+        boxes_[i] = qobject_cast<QLineEdit*>(window.control(QString::fromLatin1(boxes[i])));
     }
 }
 
