@@ -16,7 +16,7 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
-    if (!startup_guard::display_configured()) {
+    if (!startup_guard::display_configured() || !startup_guard::scale_factor_usable()) {
         return 1;
     }
     leave_out_qt_title_bars();
