@@ -12,6 +12,7 @@
 #include "startup_guard.h"
 #include "top_window.h"
 #include "wayland_exit.h"
+#include "x_window_states.h"
 
 #include <QApplication>
 
@@ -37,7 +38,12 @@ int main(int argc, char** argv) {
     install_qt_translations();
     install_window_accessibility();
 
-    QWidget* window = show_in_top_window(new Main_Window, title_bar_is_ours());
+    // Only a Wayland compositor can force a state on the window.
+    const bool on_wayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    QWidget* window = show_in_top_window(new Main_Window, title_bar_is_ours(),
+                                         on_wayland ? Insisting_Desktop::gets_its_way
+                                                    : Insisting_Desktop::refused);
+    keep_out_of_resizing_states_on_x(window);
     // On Wayland the window is hidden, not closed, and the event loop told to end: the
     // program ends at once after it (below), so nothing is gained by taking the window down,
     // and taking it down can free memory one of Qt's threads is still using.
