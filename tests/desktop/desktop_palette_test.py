@@ -81,7 +81,7 @@ class Under_A_Desktop_Palette(unittest.TestCase):
             # The menu opens below and right of the pointer.
             inside = (x + 30, y + 12)
             menu = poll("the context menu", lambda: (lambda now: now.pixel(*inside) !=
-                        before.pixel(*inside) and now.pixel(*inside))(screen_grab()), timeout=10)
+                        before.pixel(*inside) and now.pixel(*inside))(screen_grab()))
             subprocess.run(["xdotool", "key", "Escape"], check=True, env=harness.session.env())
             program.click("Exit_Btn")
             self.assertEqual(program.wait_exit(), 0, program.output())
@@ -119,7 +119,7 @@ def painted_picture(program):
             return grabs[0]
         time.sleep(0.1)
         return None
-    return poll("the window painted", settled, timeout=20)
+    return poll("the window painted", settled)
 
 
 def screen_grab():

@@ -20,7 +20,7 @@ kiosk: weston's kiosk shell, which makes every window fullscreen, a Wayland comp
 configures the window so on its own (the others, mutter and KWin, refuse it for a window of
 fixed size). The window refuses (an unset_fullscreen request, seen in the protocol log) a
 few times, then gives in instead of trading messages with the compositor for ever, and
-stays usable: Exit ends it with status 0."""
+stays usable: Exit ends it with status 0, and the window has refused no more by then."""
 
 import re
 import subprocess
@@ -113,17 +113,16 @@ class Under_A_Window_Manager(unittest.TestCase):
         again."""
         self.wmctrl("-r", self.program.window, "-b", "add,above,sticky")
         poll(f"{self.program.window} marked after {what}",
-             lambda: MARKERS & self.states(), timeout=20)
+             lambda: MARKERS & self.states())
         try:
             poll(f"the window back to normal after {what}",
                  lambda: self.place()[:3] == self.normal[:3] and
-                 not self.states() & set(RESIZING), timeout=20)
+                 not self.states() & set(RESIZING))
         except AssertionError:
             self.fail(f"after {what} the window is {self.place()} (place, size, frame, "
                       f"states), not {self.normal}")
         self.wmctrl("-r", self.program.window, "-b", "remove,above,sticky")
-        poll(f"the marker taken off after {what}", lambda: self.place() == self.normal,
-             timeout=20)
+        poll(f"the marker taken off after {what}", lambda: self.place() == self.normal)
 
     def test_a_pagers_fullscreen_and_maximise_requests_change_nothing(self):
         self.assertEqual(self.normal[3] & (set(RESIZING) | MARKERS), set())
@@ -153,11 +152,10 @@ class Under_A_Window_Manager(unittest.TestCase):
         subprocess.run(["xdotool", "windowminimize", "--sync", self.program.window],
                        check=True, env=harness.session.env())
         poll("the window minimised", lambda: "_NET_WM_STATE_HIDDEN" in self.states()
-             or self.program.xprop("WM_STATE").find("Iconic") >= 0, timeout=10)
+             or self.program.xprop("WM_STATE").find("Iconic") >= 0)
         self.assertIsNone(self.program.process.poll(), "minimising ended the program")
         self.wmctrl("-a", self.program.window)
-        poll("the window back at its place and size", lambda: self.place() == self.normal,
-             timeout=10)
+        poll("the window back at its place and size", lambda: self.place() == self.normal)
 
     def test_the_window_managers_close_ends_it(self):
         self.wmctrl("-c", self.program.window)
@@ -190,19 +188,27 @@ class Under_A_Kiosk_Shell(unittest.TestCase):
     def test_the_window_refuses_fullscreen_a_few_times_then_gives_in(self):
         program = Kiosk_Program(harness.session, harness.args.program, LANG="ru_RU.UTF-8")
         try:
-            # The window drawn and the exchange with the compositor over: then the count of
-            # refusals stays as it is.
-            time.sleep(1.5)
-            log = program.output()
+            # The exchange is over once the window has taken a configure without refusing
+            # it: the compositor, given its way, has nothing more to ask. The log then ends
+            # with the window's acknowledgement and no refusal after it.
+            def given_in():
+                log = program.output()
+                configured = [m.end() for m in re.finditer(r"xdg_toplevel@\d+\.configure\(",
+                                                           log)]
+                if not configured:
+                    return None
+                after = log[configured[-1]:]
+                return (".ack_configure(" in after and ".unset_fullscreen()" not in after
+                        and log)
+            log = poll("the window to take the compositor's fullscreen", given_in)
             configures = len(re.findall(r"xdg_toplevel@\d+\.configure\(", log))
             refusals = log.count(".unset_fullscreen()")
             self.assertGreaterEqual(refusals, 1, "the window never refused fullscreen")
             self.assertLessEqual(refusals, 3, f"{refusals} refusals, {configures} configures")
-            time.sleep(0.5)
-            self.assertEqual(program.output().count(".unset_fullscreen()"), refusals,
-                             "the window still trades messages with the compositor")
             program.press("push button", "Exit")
             self.assertEqual(program.wait_exit(), 0, program.output()[-2000:])
+            self.assertEqual(program.output().count(".unset_fullscreen()"), refusals,
+                             "the window went on trading messages with the compositor")
         finally:
             program.stop()
 
