@@ -395,22 +395,37 @@ class On_Mutter(On_A_Desktop_Compositor):
             return [shot.pixel(left + dx, top + dy) for dx in range(10, 110, 7)
                     for dy in range(8, 60, 7)]
 
-        def open_again():
-            # The compositor sends the window the pointer again once it moves: a menu that
-            # closed under the pointer leaves it with the menu until then.
-            session.xdotool("mousemove_relative", "--", "1", "1", "mousemove_relative", "--",
-                            "-1", "-1", "sleep", "0.1", "click", "3")
+        def open_again(what):
+            """A right-click until the menu shows. The compositor sends the window the
+            pointer again once it moves (a menu that closed under the pointer leaves it with
+            the menu until then), and a click that comes while the compositor is still
+            ending the last menu's grab is taken for that: another is sent each time a look
+            finds no menu."""
+            for _ in range(20):
+                session.xdotool("mousemove_relative", "--", "1", "1", "mousemove_relative",
+                                "--", "-1", "-1", "sleep", "0.1", "click", "3")
+                try:
+                    return poll(what, lambda: below_right_of_the_pointer() != before,
+                                timeout=3)
+                except AssertionError:
+                    continue
+            self.fail(f"{what}: no menu after 20 clicks")
 
         session.move_to(box_x, box_y)
-        before = below_right_of_the_pointer()
+        # The window as it stays: under load its first picture can still be coming.
+        looks = []
+
+        def settled():
+            looks.append(below_right_of_the_pointer())
+            del looks[:-3]
+            return len(looks) == 3 and looks[0] == looks[1] == looks[2] and looks[0]
+        before = poll("the window's picture settled", settled)
         # Closed as soon as it shows, as a person who changed their mind does: the pointer
         # onto an item, which lights up, and Escape.
         light_an_item_and_close = ["mousemove_relative", "--", "30", "25", "sleep", "0.03",
                                    "key", "Escape", "mousemove_relative", "--", "-30", "-25"]
         for closing in range(60):
-            open_again()
-            poll(f"the menu, opening {closing + 1}",
-                 lambda: below_right_of_the_pointer() != before)
+            open_again(f"the menu, opening {closing + 1}")
             session.xdotool(*light_an_item_and_close)
             try:
                 poll(f"the menu gone, closing {closing + 1}",
@@ -420,9 +435,7 @@ class On_Mutter(On_A_Desktop_Compositor):
                                        lambda: below_right_of_the_pointer() != before)
         menus = []
         for closing in range(5):
-            open_again()
-            poll(f"the menu, opening {closing + 1}",
-                 lambda: below_right_of_the_pointer() != before)
+            open_again(f"the menu, opening {closing + 1}")
             menus.append(self.settled(f"the menu drawn, opening {closing + 1}",
                                       lambda: session.screenshot().rgb, None))
             self.close_with_escape(f"the menu gone, closing {closing + 1}",
