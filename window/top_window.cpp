@@ -76,7 +76,9 @@ protected:
     // The window has one size, so no state that changes it: a fullscreen or maximised
     // state the desktop sets on its own (an EWMH window manager offers fullscreen to any
     // window, whatever its size hints; a Wayland compositor may configure it so) reaches
-    // the window as a state change, and is turned straight back, minimised kept.
+    // the window as a state change, and is turned straight back, minimised kept. (On X the
+    // program also watches the window manager's states itself, keep_out_of_resizing_states_on_x
+    // in app/: Qt reports neither a maximise in one direction nor every change.)
     void changeEvent(QEvent* event) override {
         QWidget::changeEvent(event);
         if (event->type() != QEvent::WindowStateChange || !(windowState() & resizing_states)) {
