@@ -15,7 +15,7 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
-    if (!startup_guard::display_configured()) {
+    if (!startup_guard::display_configured() || !startup_guard::scale_factor_usable()) {
         return 1;
     }
     leave_out_qt_title_bars();
@@ -39,7 +39,11 @@ int main(int argc, char** argv) {
     // On Wayland windows and menus are hidden, not closed (hide_on_close.h).
     set_hiding_instead_of_closing(on_wayland());
 
-    QWidget* window = show_in_top_window(new Main_Window, title_bar_is_ours());
+    // Only a Wayland compositor can force a state on the window.
+    QWidget* window = show_in_top_window(new Main_Window, title_bar_is_ours(),
+                                         on_wayland() ? Insisting_Desktop::gets_its_way
+                                                      : Insisting_Desktop::refused);
+    keep_out_of_resizing_states_on_x(window);
     // On Wayland the window is hidden, not closed, and the event loop told to end: the
     // program ends at once after it (below), so nothing is gained by taking the window down,
     // and taking it down can free memory one of Qt's threads is still using.

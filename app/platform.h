@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+class QWidget;
+
 // ---- The window system -------------------------------------------------------------------
 
 // Whether the program talks to a Wayland compositor. Needs the application to exist.
@@ -24,6 +26,18 @@ bool desktop_always_present();
 // would stay black while every paint fails. Empty when the program can paint on the
 // display; otherwise what stands in the way.
 QString paint_problem();
+
+// ---- The window's size ---------------------------------------------------------------
+
+// On X (Qt's xcb platform), from now on: whenever the window manager gives the window a
+// fullscreen or maximised state, in either direction or both, the window asks for it to be
+// taken away again, every time. Elsewhere it does nothing.
+//
+// Qt alone cannot do this: it tells the window of fullscreen and of maximised in both
+// directions, not of one direction alone, and loses track of the state where the window
+// manager deletes _NET_WM_STATE instead of emptying it (fluxbox), so that the next
+// request reaches the window as no change at all.
+void keep_out_of_resizing_states_on_x(QWidget* window);
 
 // ---- Who draws the title bar -------------------------------------------------------------
 

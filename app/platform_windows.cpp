@@ -125,3 +125,9 @@ void show_start_failure(const char* program, const QString& line) {
                 reinterpret_cast<const wchar_t*>(title.utf16()),
                 MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
 }
+
+// ---- The window's size ---------------------------------------------------------------
+
+// Windows has no X window manager; the window's fixed size and missing maximise button
+// keep it as it is.
+void keep_out_of_resizing_states_on_x(QWidget*) {}

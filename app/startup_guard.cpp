@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -112,6 +113,25 @@ bool display_configured() {
                  "%s: no display: neither DISPLAY nor WAYLAND_DISPLAY is set; start it from a "
                  "graphical session\n",
                  program);
+    return false;
+}
+
+bool scale_factor_usable() {
+    const char* name = "QT_SCALE_FACTOR";
+    const QByteArray value = qgetenv(name);
+    if (value.isEmpty()) {
+        return true; // unset or empty: Qt scales by 1
+    }
+    // Read as Qt reads it: a C-locale number, blanks round it allowed.
+    bool is_number = false;
+    const double factor = value.toDouble(&is_number);
+    if (is_number && std::isfinite(factor) && factor > 0) {
+        return true;
+    }
+    std::fprintf(stderr,
+                 "%s: cannot open a window: %s=%s is not a scale factor; give a positive "
+                 "number such as 1.5, or unset it\n",
+                 program, name, value.constData());
     return false;
 }
 

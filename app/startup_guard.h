@@ -9,6 +9,11 @@ namespace startup_guard {
 // False, after printing why, when no display can possibly be reached.
 bool display_configured();
 
+// False, after printing why, when QT_SCALE_FACTOR is set to anything but a finite positive
+// number: Qt 6.4 takes a negative factor and crashes, takes 0 and fails to paint, and
+// silently ignores a text that is no number.
+bool scale_factor_usable();
+
 // Between these two calls a fatal Qt message ends the program cleanly.
 void begin();
 void end();

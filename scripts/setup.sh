@@ -39,8 +39,21 @@ for pkg in "${wanted[@]}"; do
 done
 
 if ((${#missing[@]})); then
+    if [[ $(id -u) -eq 0 ]]; then
+        sudo=()
+    elif command -v sudo >/dev/null; then
+        sudo=(sudo)
+    else
+        # Installing needs root: say what to install rather than fail on a missing sudo.
+        {
+            echo "setup: these Debian packages are missing: ${missing[*]}"
+            echo "setup: installing them needs root, and there is no sudo here; as root, run"
+            echo "    apt-get update && apt-get install --no-install-recommends ${missing[*]}"
+            echo "setup: (or install sudo and allow yourself to use it), then run this again"
+        } >&2
+        exit 1
+    fi
     echo "setup: installing ${missing[*]}"
-    if [[ $(id -u) -eq 0 ]]; then sudo=(); else sudo=(sudo); fi
     export DEBIAN_FRONTEND=noninteractive
     "${sudo[@]}" apt-get update -qq
     "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

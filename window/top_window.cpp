@@ -24,8 +24,8 @@ constexpr qint64 insisting_ms = 1000;
 class Top_Window : public QWidget {
     Q_OBJECT
 public:
-    Top_Window(QWidget* form, bool own_title_bar)
-        : QWidget(nullptr, window_flags(form)), form_(form) {
+    Top_Window(QWidget* form, bool own_title_bar, Insisting_Desktop insisting)
+        : QWidget(nullptr, window_flags(form)), form_(form), insisting_(insisting) {
         setObjectName("Top_Window");
         setAttribute(Qt::WA_DeleteOnClose);
         // The bar and the edge in the light desktop's colours too, as the form inside.
@@ -76,7 +76,9 @@ protected:
     // The window has one size, so no state that changes it: a fullscreen or maximised
     // state the desktop sets on its own (an EWMH window manager offers fullscreen to any
     // window, whatever its size hints; a Wayland compositor may configure it so) reaches
-    // the window as a state change, and is turned straight back, minimised kept.
+    // the window as a state change, and is turned straight back, minimised kept. (On X the
+    // program also watches the window manager's states itself, keep_out_of_resizing_states_on_x
+    // in app/: Qt reports neither a maximise in one direction nor every change.)
     void changeEvent(QEvent* event) override {
         QWidget::changeEvent(event);
         if (event->type() != QEvent::WindowStateChange || !(windowState() & resizing_states)) {
@@ -84,16 +86,25 @@ protected:
         }
         // A desktop that insists (a kiosk shell makes every window fullscreen, and answers
         // each refusal with the same state at once) would trade messages with the window
-        // for ever: after a few refusals in quick succession the window gives in.
+        // for ever: where it may, after a few refusals in quick succession the window gives
+        // in. On X a held F11 or a pager's quick requests look the same, and are refused.
+        if (insisting_ == Insisting_Desktop::refused) {
+            refuse_resizing_states();
+            return;
+        }
         if (!refusals_since_.isValid() || refusals_since_.elapsed() > insisting_ms) {
             refusals_ = 0;
             refusals_since_.start();
         }
         if (++refusals_ <= refusals_before_giving_in) {
-            QMetaObject::invokeMethod(
-                this, [this] { setWindowState(windowState() & ~resizing_states); },
-                Qt::QueuedConnection);
+            refuse_resizing_states();
         }
+    }
+
+    void refuse_resizing_states() {
+        QMetaObject::invokeMethod(
+            this, [this] { setWindowState(windowState() & ~resizing_states); },
+            Qt::QueuedConnection);
     }
 
     // The bar and the form cover all but the edge.
@@ -112,6 +123,7 @@ private:
     }
 
     QWidget* form_;
+    Insisting_Desktop insisting_;
     QWidget* title_bar_ = nullptr;
     int frame_ = 0;
     QElapsedTimer refusals_since_;
@@ -120,8 +132,8 @@ private:
 
 } // namespace
 
-QWidget* show_in_top_window(QWidget* form, bool own_title_bar) {
-    auto* window = new Top_Window(form, own_title_bar);
+QWidget* show_in_top_window(QWidget* form, bool own_title_bar, Insisting_Desktop insisting) {
+    auto* window = new Top_Window(form, own_title_bar, insisting);
     window->show();
     return window;
 }

@@ -81,8 +81,13 @@ class Under_A_Desktop_Palette(unittest.TestCase):
             # The menu opens below and right of the pointer.
             inside = (x + 30, y + 12)
             menu = poll("the context menu", lambda: (lambda now: now.pixel(*inside) !=
-                        before.pixel(*inside) and now.pixel(*inside))(screen_grab()), timeout=10)
-            subprocess.run(["xdotool", "key", "Escape"], check=True, env=harness.session.env())
+                        before.pixel(*inside) and now.pixel(*inside))(screen_grab()))
+            # Closed, and the pointer away (no hint of the box in the way); once the menu is
+            # gone, a click on Exit is the window's and not the one that closes the menu.
+            subprocess.run(["xdotool", "key", "Escape", "mousemove", "1500", "1100"],
+                           check=True, env=harness.session.env())
+            poll("the context menu closed",
+                 lambda: screen_grab().pixel(*inside) == before.pixel(*inside))
             program.click("Exit_Btn")
             self.assertEqual(program.wait_exit(), 0, program.output())
             return picture, menu
@@ -119,7 +124,7 @@ def painted_picture(program):
             return grabs[0]
         time.sleep(0.1)
         return None
-    return poll("the window painted", settled, timeout=20)
+    return poll("the window painted", settled)
 
 
 def screen_grab():

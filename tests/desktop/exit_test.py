@@ -26,8 +26,9 @@ import harness
 from wayland_session import Wayland_Session, require_wayland
 
 STARTS = 60
-# A start takes a tenth of a second; one that has not ended after this is hanging.
-LIMIT = 10
+# A start takes a tenth of a second, and up to a dozen seconds in the sanitizer build on a
+# machine busy on every core; one that has not ended after this is hanging.
+LIMIT = 30
 
 
 class Closing_Right_After_The_First_Frame(unittest.TestCase):

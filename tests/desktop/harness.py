@@ -23,7 +23,7 @@ def _stop_on(reason):
     return handler
 
 
-def run(extra_tools=(), time_limit=150, session_type=Desktop_Session):
+def run(extra_tools=(), time_limit=420, session_type=Desktop_Session):
     """Parses --program and the like, checks the tools, opens the session, runs the
     cases of __main__ and exits with 0 when all passed, 77 when the script cannot run.
     session_type is the kind of desktop they share (an X one unless told)."""

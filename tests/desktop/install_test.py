@@ -107,13 +107,15 @@ class Install(unittest.TestCase):
             check = subprocess.run(["appstreamcli", *command], capture_output=True, text=True,
                                    env=C_LOCALE)
             issues = re.findall(r"^[EWI]: \S+ (\S+)(?: (\S+))?", check.stdout, re.M)
-            if appstream_version() < (1, 0):
-                # AppStream before 1.0 has no <developer> yet and calls it unknown; it is
-                # the one issue it may find.
-                known = [issue for issue in issues if issue != ("unknown-tag", "developer")]
+            if appstream_version() >= (1, 0):
+                # AppStream 1.0 reads <developer_name>, which the 0.16 of Debian 12 needs,
+                # as deprecated; it is the one issue it may find.
+                known = [issue for issue in issues
+                         if issue[0] != "developer-name-tag-deprecated"]
                 self.assertEqual(known, [], check.stdout + check.stderr)
                 self.assertNotRegex(check.stdout, r"(errors|warnings): \d", check.stdout)
             else:
+                self.assertEqual(issues, [], check.stdout + check.stderr)
                 self.assertEqual(check.returncode, 0, check.stdout + check.stderr)
         root = ElementTree.parse(metainfo).getroot()
         lang = "{http://www.w3.org/XML/1998/namespace}lang"
@@ -134,18 +136,30 @@ class Install(unittest.TestCase):
         self.assertEqual(releases[0][0], project_version(harness.args.build_dir))
         self.assertEqual([c.text for c in root.findall("supports/control")],
                          ["pointing", "keyboard"])
-        self.assertIsNone(root.find("developer_name"))
-        self.assertEqual(root.find("developer").get("id"), "org.colourbands")
-        self.assertEqual([n.text for n in root.findall("developer/name") if n.get(lang) is None],
-                         ["Colour Bands developers"])
+        # The developer as AppStream 0.16 (Debian 12) reads it, in both languages.
+        self.assertEqual([(n.get(lang), n.text) for n in root.findall("developer_name")],
+                         [(None, "Colour Bands developers"),
+                          ("ru", "Разработчики «Цветовой маркировки»")])
         # Every paragraph of the description in Russian too: a catalogue shows a language's
         # description only when none of it is missing.
         paragraphs = root.findall("description/p")
         self.assertEqual([p.get(lang) for p in paragraphs], [None, "ru"] * (len(paragraphs) // 2))
+        # Latin letters in the Russian text only in key names and the series' names.
+        not_words = r"Ctrl\+[A-Z]|E\d+"
         for english, russian in zip(paragraphs[::2], paragraphs[1::2]):
             self.assertRegex(russian.text, "[а-яА-Я]")
-            self.assertNotRegex(russian.text, "[a-zA-Z]")
+            self.assertNotRegex(re.sub(not_words, "", russian.text), "[a-zA-Z]")
             self.assertNotRegex(english.text, "[а-яА-Я]")
+            # The same keys, series and numbers in both.
+            self.assertEqual(re.findall(not_words, english.text),
+                             re.findall(not_words, russian.text))
+        # What users look for in a catalogue, said in the description: from a value to its
+        # colours, the hints, copying, the keyboard and screen readers.
+        description = " ".join(" ".join(p.text.split()) for p in paragraphs[::2])
+        for feature in ("Ctrl+F", "Ctrl+V", "the range its tolerance allows",
+                        "standard series", "Ctrl+C copies", "from the keyboard alone",
+                        "Screen readers"):
+            self.assertIn(feature, description)
 
     def test_under_a_russian_locale_the_catalogue_describes_the_program_in_russian(self):
         # appstreamcli reads the system's own metainfo folder only: the installed one is
@@ -172,8 +186,12 @@ class Install(unittest.TestCase):
         shown = " ".join(russian.stdout.split())
         for words in ("Цветовая маркировка", "Номинал элемента по цветным полосам",
                       "Программа расшифровывает цветовую маркировку резисторов",
+                      "Можно и наоборот", "Подсказки говорят больше",
                       "Окно программы на русском языке"):
-            self.assertIn(words, shown)
+            # appstreamcli wraps its lines and may drop the space where it does.
+            self.assertIn(words.replace(" ", ""), shown.replace(" ", ""))
+        # The catalogue keeps the developer.
+        self.assertIn("Разработчики «Цветовой маркировки»", shown)
         self.assertNotIn("decodes the colour-band marking", shown)
         english = details("C.UTF-8")
         self.assertEqual(english.returncode, 0, english.stdout + english.stderr)

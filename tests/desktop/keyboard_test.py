@@ -69,7 +69,7 @@ class Event_Log:
                 context.iteration(False)
             return wanted in self.events
         try:
-            poll(what, heard, timeout=10)
+            poll(what, heard)
         except AssertionError:
             raise AssertionError(f"{what}: heard only {self.events}") from None
 
@@ -98,14 +98,13 @@ class Keyboard_Only(unittest.TestCase):
     def focused_swatch(self, program, band, index):
         return poll(f"the focus on {band_colour_name(band, index)}", lambda: has_state(
             program.accessible("radio button", band_colour_name(band, index)),
-            atspi().StateType.FOCUSED), timeout=10)
+            atspi().StateType.FOCUSED))
 
     def test_a_keyboard_alone_decodes_a_resistor_a_capacitor_and_an_inductor(self):
         Atspi = atspi()
         program = self.start()
         poll("the focus on the resistance option", lambda: has_state(
-            program.accessible("radio button", "Сопротивление"), Atspi.StateType.FOCUSED),
-            timeout=10)
+            program.accessible("radio button", "Сопротивление"), Atspi.StateType.FOCUSED))
         kind = "R"
         for keys, step, row in SESSION:
             self.keys(program, keys)
@@ -117,14 +116,14 @@ class Keyboard_Only(unittest.TestCase):
                 self.focused_swatch(program, 1, 4)
                 x, y, _, height = layout.pixel_rect("L1_4")
                 poll("the focus ring on screen", lambda: program.screenshot().pixel(
-                    x - 2, y + height // 2) == (0xFF, 0xFF, 0x00), timeout=10)
+                    x - 2, y + height // 2) == (0xFF, 0xFF, 0x00))
         # Only gold and silver are offered in column 4 of an inductor.
         self.assertTrue(has_state(program.accessible("radio button", band_colour_name(4, 11)),
                                   Atspi.StateType.CHECKED))
         # On through the output boxes to Exit; Enter ends the program.
         self.keys(program, "Tab Tab Tab Tab Tab Tab")
         poll("the focus on Exit", lambda: has_state(
-            program.accessible("push button", "Exit"), Atspi.StateType.FOCUSED), timeout=10)
+            program.accessible("push button", "Exit"), Atspi.StateType.FOCUSED))
         self.keys(program, "Return")
         self.assertEqual(program.wait_exit(), 0, program.output())
 
@@ -174,7 +173,7 @@ class Screen_Reader(unittest.TestCase):
         program.press("radio button", "Индуктивность", "Toggle")
         poll("inductance, band 4 gold", lambda: (program.outputs()["Ed_Izm"][0],
                                                   program.outputs()["Result3"][0])
-             == ("мкГн", "5% (J)"), timeout=10)
+             == ("мкГн", "5% (J)"))
         before = program.outputs()
         # Under inductance "5" and column 5 are hidden, and so are the digits of column 4.
         program.press("radio button", "5 полос", "Toggle")

@@ -271,7 +271,7 @@ class Debian_Build(unittest.TestCase):
         return os.path.join(cls.folders[folder], pattern.format(version=cls.version,
                                                                 arch=cls.arch))
 
-    def test_under_the_nocheck_profile_the_build_needs_only_qt_cmake_debhelper_wayland_rsvg(self):
+    def test_under_the_nocheck_profile_the_build_needs_only_qt_cmake_debhelper_wayland_xcb_rsvg(self):
         # What a machine with nothing installed lacks, as dpkg-checkbuilddeps reads
         # debian/control for each profile.
         def unmet(*profile):
@@ -287,7 +287,7 @@ class Debian_Build(unittest.TestCase):
 
         self.assertEqual(unmet("-Pnocheck"),
                          ["build-essential:native", "cmake", "debhelper-compat", "librsvg2-bin",
-                          "libwayland-dev", "qt6-base-dev"])
+                          "libwayland-dev", "libxcb1-dev", "qt6-base-dev"])
         for needed in ("libgtest-dev", "libgmock-dev", "qt6-base-dev"):
             self.assertIn(needed, unmet())
 

@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """scripts/run.sh installs what building and running the program need and no tool of the
-tests; scripts/test.sh installs every list. What a list brings is worked out by apt itself,
+tests; scripts/test.sh installs every list; run.sh as a user without sudo names what to
+install and how, and ends with status 1. What a list brings is worked out by apt itself,
 for a machine with nothing installed (apt-get's simulation against an empty dpkg status),
 so a test tool pulled in through a dependency is caught too.
 
@@ -103,6 +104,49 @@ class Package_Lists(unittest.TestCase):
             depends = re.search(r"^Depends: ([^\n]*)", control.read(), re.M).group(1)
         for name in re.findall(r"(?:^|, )([a-z0-9][a-z0-9.+-]+)", depends):
             self.assertIn(name, self.run_install)
+
+
+class Run_Without_Sudo(unittest.TestCase):
+    """run.sh as a user who is not root and has no sudo, on a machine that lacks the
+    packages (a stub dpkg-query that knows none): it names what to install and how, and
+    ends with status 1 before building anything."""
+
+    def test_run_names_the_missing_packages_and_the_command_and_ends_with_status_1(self):
+        root = os.path.join(work, "no-sudo")
+        shutil.copytree(os.path.join(args.source_dir, "scripts"), os.path.join(root, "scripts"))
+        # The tools setup.sh uses, and no sudo; dpkg-query finds nothing installed; a cmake
+        # that writes down that it was called.
+        tools = os.path.join(root, "bin")
+        os.makedirs(tools)
+        for tool in ("bash", "cat", "sed", "tr", "sort", "dirname", "id", "env", "touch"):
+            os.symlink(shutil.which(tool), os.path.join(tools, tool))
+        stubs = {"dpkg-query": "exit 1", "cmake": f"touch {root}/cmake-ran; exit 1",
+                 "apt-get": f"touch {root}/apt-get-ran; exit 1"}
+        for name, body in stubs.items():
+            with open(os.path.join(tools, name), "w") as stub:
+                stub.write(f"#!{shutil.which('bash')}\n{body}\n")
+            os.chmod(os.path.join(tools, name), 0o755)
+        for folder, _, files in os.walk(root):
+            os.chmod(folder, 0o777)
+            for name in files:
+                os.chmod(os.path.join(folder, name), 0o755)
+        os.chmod(work, 0o755)
+        # Not root: as nobody when the test runs as root.
+        as_user = [] if os.getuid() != 0 else [shutil.which("setpriv"), "--reuid=65534", "--regid=65534",
+                                                "--clear-groups"]
+        ran = subprocess.run([*as_user, os.path.join(tools, "bash"),
+                              os.path.join(root, "scripts/run.sh")],
+                             capture_output=True, text=True,
+                             env={"PATH": tools, "HOME": root, "LANG": "C.UTF-8"})
+        self.assertEqual(ran.returncode, 1, ran.stdout + ran.stderr)
+        self.assertNotIn("command not found", ran.stderr)
+        self.assertRegex(ran.stderr, r"no sudo")
+        missing = re.search(r"missing: (.*)", ran.stderr).group(1).split()
+        self.assertEqual(sorted(missing), sorted(listed("build", "run")))
+        self.assertIn("apt-get install --no-install-recommends " + " ".join(missing),
+                      ran.stderr)
+        self.assertFalse(os.path.exists(os.path.join(root, "cmake-ran")), "it went on to build")
+        self.assertFalse(os.path.exists(os.path.join(root, "apt-get-ran")))
 
 
 def main():

@@ -50,7 +50,7 @@ class Showing_Log:
             self.pump()
             return wanted in self.events
         try:
-            poll(what, heard, timeout=10)
+            poll(what, heard)
         except AssertionError:
             raise AssertionError(f"{what}: heard only {self.events}") from None
 
@@ -75,7 +75,7 @@ class Paste_And_Type(unittest.TestCase):
         return tuple(outputs[name][0] for name in ("Result", "Result2", "R_Full", "Result3"))
 
     def wait_boxes(self, what, wanted):
-        poll(what, lambda: self.boxes() == wanted, timeout=10)
+        poll(what, lambda: self.boxes() == wanted)
 
     def entry_line(self):
         # Made when first asked for: look the tree through again.
@@ -86,15 +86,15 @@ class Paste_And_Type(unittest.TestCase):
         Atspi = atspi()
         self.wait_boxes("the start", START)
         self.keys("ctrl+f")
-        line = poll("the line to type in", self.entry_line, timeout=10)
+        line = poll("the line to type in", self.entry_line)
         self.type("4K7J")
         poll("what the line will set, for a screen reader", lambda: line.get_description()
-             == "жёлтый, фиолетовый, чёрный, коричневый, золотой", timeout=10)
+             == "жёлтый, фиолетовый, чёрный, коричневый, золотой")
         self.assertEqual(self.boxes(), START, "nothing changes while typing")
         self.keys("Return")
         self.wait_boxes("4K7J taken", FOUR_K_SEVEN)
         poll("the line closed", lambda: not line.get_state_set().contains(
-            Atspi.StateType.SHOWING), timeout=10)
+            Atspi.StateType.SHOWING))
         # Copied, other colours clicked, pasted back.
         self.keys("ctrl+c")
         self.program.click("L1_1")
@@ -119,11 +119,11 @@ class Paste_And_Type(unittest.TestCase):
         self.wait_boxes("the start", START)
         # The program's own line to type in puts a text on the clipboard; Esc closes it.
         self.keys("ctrl+f")
-        poll("the line to type in", self.entry_line, timeout=10)
+        poll("the line to type in", self.entry_line)
         self.type("abc")
         self.keys("ctrl+a", "ctrl+c", "Escape")
         poll("the line closed", lambda: not self.entry_line().get_state_set().contains(
-            atspi().StateType.SHOWING), timeout=10)
+            atspi().StateType.SHOWING))
         self.keys("ctrl+v")
         log.wait_for("the reason announced", (
             "notification", "Нет номинала: текст начинается не с числа, а с «abc»"))

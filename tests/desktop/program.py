@@ -199,7 +199,7 @@ class Running_Program:
         message to the window (there is no window manager on this server to draw one)."""
         send_delete_window(self.session.display, int(self.window))
 
-    def wait_exit(self, timeout=15):
+    def wait_exit(self, timeout=60):
         try:
             return self.process.wait(timeout)
         except subprocess.TimeoutExpired:

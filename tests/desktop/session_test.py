@@ -136,7 +136,7 @@ class Scripted_Session(unittest.TestCase):
             return all(got[k] == v for k, v in expected.items())
 
         try:
-            poll("the outputs", matches, timeout=10)
+            poll("the outputs", matches)
         except AssertionError:
             self.fail(f"after {step}: expected {expected} (Result4 hidden: {result4 is None}),"
                       f" read {program.outputs()}")
@@ -159,7 +159,7 @@ class Scripted_Session(unittest.TestCase):
             return not last
 
         try:
-            poll("the screen", screen_right, timeout=10)
+            poll("the screen", screen_right)
         except AssertionError:
             picture = harness.session.log_path(f"{step.split(':')[0].replace(' ', '-')}.png")
             program.screenshot().save_png(picture)
@@ -208,7 +208,7 @@ class Scripted_Session(unittest.TestCase):
         program.focus_window()
         poll("the focus on the resistance option", lambda: program.accessible(
             "radio button", KIND_OPTION["R"]).get_state_set().contains(
-                Atspi.StateType.FOCUSED), timeout=10)
+                Atspi.StateType.FOCUSED))
         presses = [
             ("radio button", band_colour_name(1, 2), "L1_2",
              ("299", "1000000000", "299000 МОм", "+80% -20% (Z)", None)),
@@ -241,8 +241,7 @@ class Scripted_Session(unittest.TestCase):
                         "Result": "Ряд E24: нет; ближайшие 27000 и 30000 мкФ"}
         for output, description in descriptions.items():
             poll(f"the description of {output}",
-                 lambda: program.output_accessible(output).get_description() == description,
-                 timeout=10)
+                 lambda: program.output_accessible(output).get_description() == description)
         self.assertIn("WM_DELETE_WINDOW", program.xprop("WM_PROTOCOLS"))
         program.close_box()
         self.assertEqual(program.wait_exit(), 0, program.output())

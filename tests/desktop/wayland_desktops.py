@@ -9,10 +9,11 @@ itself; mutter offers none, so the program draws its own."""
 import os
 import shutil
 import subprocess
+import sys
 
 import screen
 from wayland_session import Wayland_Program
-from x_session import Desktop_Session, _die_with_parent, poll, skip_or_fail
+from x_session import SKIP, Desktop_Session, _die_with_parent, poll, skip_or_fail
 
 # The client area at scale 1: the window is found once it is all on the screen.
 CLIENT_SIZE = (441, 407)
@@ -21,13 +22,22 @@ SCREEN = (1024, 768)
 
 def _kwin_command():
     """kwin_wayland carries a file capability (CAP_SYS_RESOURCE) that a container may refuse
-    to execute; in a user namespace of its own it runs."""
+    to execute; in a user namespace of its own it runs. A container that refuses user
+    namespaces too cannot run KWin at all: the test is skipped with a line saying why, on
+    CI as well (no package can change that, unlike a missing tool)."""
     try:
         subprocess.run(["kwin_wayland", "--version"], capture_output=True, timeout=20)
         return ["kwin_wayland"]
     except PermissionError:
         if shutil.which("unshare") is None:
             skip_or_fail("kwin_wayland cannot be executed here and there is no unshare")
+        probe = subprocess.run(["unshare", "-r", "true"], capture_output=True, text=True)
+        if probe.returncode != 0:
+            print("SKIP: kwin_wayland's file capability cannot be executed here, and this "
+                  "machine refuses a user namespace to run it in (unshare -r: "
+                  f"{probe.stderr.strip() or 'status ' + str(probe.returncode)})",
+                  file=sys.stderr)
+            sys.exit(SKIP)
         return ["unshare", "-r", "kwin_wayland"]
 
 

@@ -10,9 +10,9 @@ the program with status 0.
     wayland_desktops_test.py --compositor kwin|mutter --program PATH"""
 
 import os
+import re
 import subprocess
 import sys
-import time
 import unittest
 
 import harness
@@ -54,7 +54,7 @@ class On_A_Desktop_Compositor(unittest.TestCase):
         for program in getattr(self, "_programs", []):
             program.stop()
             # The next case finds its window by its colours: this one must be gone first.
-            poll("the window to leave the screen", lambda: not program.on_screen(), timeout=10)
+            poll("the window to leave the screen", lambda: not program.on_screen())
 
     def started(self):
         program = self.start()
@@ -97,15 +97,37 @@ class On_A_Desktop_Compositor(unittest.TestCase):
         """With no click, Tab moves the focus from the kind option to the band count."""
         Atspi = atspi()
         poll("the focus on the resistance option", lambda: has_state(
-            program.accessible("radio button", KIND_OPTION["R"]), Atspi.StateType.FOCUSED),
-            timeout=10)
+            program.accessible("radio button", KIND_OPTION["R"]), Atspi.StateType.FOCUSED))
         # The pointer over the compositor's X window, which then takes the keys.
         harness.session.move_to(program.origin[0] + program.size[0] - 5,
                                 program.origin[1] + program.size[1] - 5)
         harness.session.keys("Tab")
         poll("the focus on the band count", lambda: has_state(
-            program.accessible("radio button", COUNT_OPTION[5]), Atspi.StateType.FOCUSED),
-            timeout=10)
+            program.accessible("radio button", COUNT_OPTION[5]), Atspi.StateType.FOCUSED))
+
+    def close_with_escape(self, what, shown):
+        """Escape until `shown` says the menu is gone. A menu takes the keys once the
+        compositor has given it the keyboard, which on a loaded machine can come after it
+        shows: an Escape that came before is lost, so another is sent each time a look
+        finds the menu still there."""
+        for _ in range(20):
+            harness.session.xdotool("key", "Escape")
+            try:
+                return poll(what, lambda: not shown(), timeout=3)
+            except AssertionError:
+                continue
+        self.fail(f"{what}: still shown after 20 Escapes")
+
+    def settled(self, what, picture, unlike):
+        """The picture once it has changed from `unlike` and stays as it is in two looks
+        running (a menu that fades in has finished fading)."""
+        looks = []
+
+        def still():
+            looks.append(picture())
+            del looks[:-2]
+            return len(looks) == 2 and looks[0] != unlike and looks[0] == looks[1] and looks[0]
+        return poll(what, still)
 
     def click_exit(self, program):
         x, y = layout.click_point("Exit_Btn")
@@ -137,11 +159,9 @@ class On_KWin(On_A_Desktop_Compositor):
         harness.session.move_to(x, y)
         before = program.screenshot()
         harness.session.click(x, y, button=3)
-        poll("the window menu", lambda: program.screenshot().rgb != before.rgb, timeout=10)
         # KWin fades its menus in; they take the keys once they are there.
-        time.sleep(0.5)
-        harness.session.keys("Escape")
-        poll("the menu gone", lambda: program.screenshot().rgb == before.rgb, timeout=10)
+        self.settled("the window menu faded in", lambda: program.screenshot().rgb, before.rgb)
+        self.close_with_escape("the menu gone", lambda: program.screenshot().rgb != before.rgb)
         close = buttons[-1]
         harness.session.click(program.origin[0] + (close[0] + close[1]) // 2,
                               program.origin[1] - self.BAR_HEIGHT // 2)
@@ -162,7 +182,8 @@ for (var i = 0; i < windows.length; ++i) {{
     if (windows[i].caption == "{TITLE}") {{
         windows[i].fullScreen = true;
         windows[i].setMaximize(true, true);
-        print("colour-bands: asked, fullscreen " + windows[i].fullScreen);
+        print("colour-bands: asked, fullscreen " + windows[i].fullScreen + ", maximised " +
+              (windows[i].maximizeMode === undefined ? 0 : windows[i].maximizeMode));
     }}
 }}
 """)
@@ -172,9 +193,11 @@ for (var i = 0; i < windows.length; ++i) {{
                             "/Scripting", *call], check=True, capture_output=True,
                            env=session.env())
         log = session.log_path("kwin.log")
-        poll("KWin to run the script", lambda: "colour-bands: asked" in open(log).read(),
-             timeout=10)
-        time.sleep(1)
+        # KWin carries out a script's settings as it runs it: what the script reads back
+        # afterwards is KWin's answer.
+        answer = poll("KWin to run the script", lambda: re.search(
+            r"colour-bands: asked, fullscreen (\w+), maximised (\d+)", open(log).read()))
+        self.assertEqual(answer.groups(), ("false", "0"), "KWin's answer")
         self.assertIsNotNone(program._find_window(), "the window lost its size")
         self.assertEqual((program.origin, program.size), before)
 
@@ -186,8 +209,12 @@ class On_Mutter(On_A_Desktop_Compositor):
         before = (program.origin, program.size)
         harness.session.move_to(program.origin[0] + program.size[0] - 5,
                                 program.origin[1] + program.size[1] - 5)
-        harness.session.keys("super+Up")
-        time.sleep(1)
+        # Then Tab, which mutter hands to the window after it has dealt with Super+Up: once
+        # the focus has moved, mutter has answered the key before it.
+        harness.session.keys("super+Up", "Tab")
+        Atspi = atspi()
+        poll("the focus on the band count after Super+Up", lambda: has_state(
+            program.accessible("radio button", COUNT_OPTION[5]), Atspi.StateType.FOCUSED))
         self.assertIsNotNone(program._find_window(), "the window lost its size")
         self.assertEqual((program.origin, program.size), before)
 
@@ -227,27 +254,23 @@ class On_Mutter(On_A_Desktop_Compositor):
         # Right-click on the bar, then on the icon; Escape closes the menu again.
         for x in (program.origin[0] + program.size[0] // 3, program.origin[0] + 12):
             session.click(x, bar_y, button=3)
-            poll("the window menu", lambda: self.menu_shown(program, before), timeout=10)
-            session.keys("Escape")
+            poll("the window menu", lambda: self.menu_shown(program, before))
             session.move_to(*corner)
-            poll("the menu gone", lambda: not self.menu_shown(program, before), timeout=10)
+            self.close_with_escape("the menu gone", lambda: self.menu_shown(program, before))
         # A click on the bar hides the focus ring that Tab showed, as a click on the form does.
         session.keys("Tab")
         poll("the focus on the band count", lambda: has_state(
-            program.accessible("radio button", COUNT_OPTION[5]), Atspi.StateType.FOCUSED),
-            timeout=10)
+            program.accessible("radio button", COUNT_OPTION[5]), Atspi.StateType.FOCUSED))
         x, y, _, _ = layout.pixel_rect("L5_En")
         ring = (x - 2, y - 2)
-        poll("the focus ring", lambda: program.screenshot().pixel(*ring) == (0xFF, 0xFF, 0),
-             timeout=10)
+        poll("the focus ring", lambda: program.screenshot().pixel(*ring) == (0xFF, 0xFF, 0))
         session.click(program.origin[0] + program.size[0] // 3, bar_y)
-        poll("the focus ring gone", lambda: program.screenshot().pixel(*ring) != (0xFF, 0xFF, 0),
-             timeout=10)
+        poll("the focus ring gone", lambda: program.screenshot().pixel(*ring) != (0xFF, 0xFF, 0))
         # The menu from the keyboard: Down to Переместить and Return; the next press drags
         # the window. (mutter keeps Alt+Space for GNOME's own window menu: the key does not
         # reach the program there.)
         session.click(program.origin[0] + program.size[0] // 3, bar_y, button=3)
-        poll("the window menu", lambda: self.menu_shown(program, before), timeout=10)
+        poll("the window menu", lambda: self.menu_shown(program, before))
         session.keys("Down", "Down", "Return")
         left, top = program.origin
         grip = (left + program.size[0] // 2, top + program.size[1] - 30)
@@ -257,12 +280,12 @@ class On_Mutter(On_A_Desktop_Compositor):
             session.move_to(grip[0] + 15 * step, grip[1] + 10 * step)
         session.xdotool("mouseup", "1")
         moved = poll("the window moved", lambda: program._find_window() and
-                     program.origin != (left, top) and program.origin, timeout=10)
+                     program.origin != (left, top) and program.origin)
         self.assertEqual(moved, (left + 60, top + 40))
         # Up from the top wraps round to the last item, Закрыть.
         before = program.bar(OWN_BAR_HEIGHT + 60)
         session.click(moved[0] + program.size[0] // 3, moved[1] - OWN_BAR_HEIGHT // 2, button=3)
-        poll("the window menu", lambda: self.menu_shown(program, before), timeout=10)
+        poll("the window menu", lambda: self.menu_shown(program, before))
         session.keys("Up", "Return")
         self.assertEqual(program.wait_exit(), 0, program.output())
 
@@ -282,14 +305,13 @@ class On_Mutter(On_A_Desktop_Compositor):
             other = harness.session.popen(["weston-simple-shm"], stdout=log, stderr=log)
         try:
             dimmed = poll("the title dimmed", lambda: (lambda colour: colour != (0, 0, 0) and
-                          colour)(self.title_colour(program)), timeout=10)
+                          colour)(self.title_colour(program)))
             self.assertLess(contrast(dimmed, OWN_BAR_BACK), 4.5, f"title {dimmed} inactive")
             self.assertGreater(contrast(dimmed, OWN_BAR_BACK), 3, f"title {dimmed} inactive")
         finally:
             other.terminate()
             other.wait(5)
-        poll("the title black again", lambda: self.title_colour(program) == (0, 0, 0),
-             timeout=10)
+        poll("the title black again", lambda: self.title_colour(program) == (0, 0, 0))
 
     def test_every_way_out_ends_it_at_once_with_qts_event_threads_held_back(self):
         """Exit, the close button, Закрыть in the window menu and mutter's Alt+F4, each
@@ -318,14 +340,15 @@ class On_Mutter(On_A_Desktop_Compositor):
                                          QT_QPA_GENERIC_PLUGINS="holdbackeventthreads")
                 self._programs = [*getattr(self, "_programs", []), program]
                 close(program)
+                # At once: a closing that hangs never ends; the limit only lets a loaded
+                # machine take its time.
                 try:
-                    status = program.process.wait(10)
+                    status = program.process.wait(30)
                 except subprocess.TimeoutExpired:
-                    status = "no end within 10 s"
+                    status = "no end within 30 s"
                 self.assertEqual(status, 0, f"{way}, round {round_ + 1}: {program.output()}")
                 self.assertEqual(program.output(), "", way)
-                poll("the window to leave the screen", lambda: not program.on_screen(),
-                     timeout=10)
+                poll("the window to leave the screen", lambda: not program.on_screen())
         # The pointer off the place where the next case's window opens.
         session.move_to(2, 2)
 
@@ -372,36 +395,51 @@ class On_Mutter(On_A_Desktop_Compositor):
             return [shot.pixel(left + dx, top + dy) for dx in range(10, 110, 7)
                     for dy in range(8, 60, 7)]
 
+        def open_again(what):
+            """A right-click until the menu shows. The compositor sends the window the
+            pointer again once it moves (a menu that closed under the pointer leaves it with
+            the menu until then), and a click that comes while the compositor is still
+            ending the last menu's grab is taken for that: another is sent each time a look
+            finds no menu."""
+            for _ in range(20):
+                session.xdotool("mousemove_relative", "--", "1", "1", "mousemove_relative",
+                                "--", "-1", "-1", "sleep", "0.1", "click", "3")
+                try:
+                    return poll(what, lambda: below_right_of_the_pointer() != before,
+                                timeout=3)
+                except AssertionError:
+                    continue
+            self.fail(f"{what}: no menu after 20 clicks")
+
         session.move_to(box_x, box_y)
-        before = below_right_of_the_pointer()
-        # Closed within a moment of opening, as a person who changed their mind does.
-        open_light_an_item_and_close = [
-            "click", "3", "sleep", "0.1", "mousemove_relative", "--", "30", "25",
-            "sleep", "0.03", "key", "Escape", "mousemove_relative", "--", "-30", "-25"]
+        # The window as it stays: under load its first picture can still be coming.
+        looks = []
+
+        def settled():
+            looks.append(below_right_of_the_pointer())
+            del looks[:-3]
+            return len(looks) == 3 and looks[0] == looks[1] == looks[2] and looks[0]
+        before = poll("the window's picture settled", settled)
+        # Closed as soon as it shows, as a person who changed their mind does: the pointer
+        # onto an item, which lights up, and Escape.
+        light_an_item_and_close = ["mousemove_relative", "--", "30", "25", "sleep", "0.03",
+                                   "key", "Escape", "mousemove_relative", "--", "-30", "-25"]
         for closing in range(60):
-            session.xdotool(*open_light_an_item_and_close)
-            # A menu that opened only after its Escape came (a slow machine, the sanitizer
-            # build) is sent another.
-            for wait in range(40):
-                if below_right_of_the_pointer() == before:
-                    break
-                if wait % 4 == 3:
-                    session.xdotool("key", "Escape")
-                time.sleep(0.25)
-            else:
-                self.fail(f"the menu still open after closing {closing + 1}")
+            open_again(f"the menu, opening {closing + 1}")
+            session.xdotool(*light_an_item_and_close)
+            try:
+                poll(f"the menu gone, closing {closing + 1}",
+                     lambda: below_right_of_the_pointer() == before, timeout=3)
+            except AssertionError:
+                self.close_with_escape(f"the menu gone, closing {closing + 1}",
+                                       lambda: below_right_of_the_pointer() != before)
         menus = []
         for closing in range(5):
-            # The compositor sends the window the pointer again once it moves.
-            session.xdotool("mousemove_relative", "--", "1", "1", "mousemove_relative", "--",
-                            "-1", "-1", "sleep", "0.1", "click", "3")
-            poll(f"the menu, opening {closing + 1}",
-                 lambda: below_right_of_the_pointer() != before, timeout=10)
-            time.sleep(0.2)
-            menus.append(session.screenshot().rgb)
-            session.keys("Escape")
-            poll(f"the menu gone, closing {closing + 1}",
-                 lambda: below_right_of_the_pointer() == before, timeout=10)
+            open_again(f"the menu, opening {closing + 1}")
+            menus.append(self.settled(f"the menu drawn, opening {closing + 1}",
+                                      lambda: session.screenshot().rgb, None))
+            self.close_with_escape(f"the menu gone, closing {closing + 1}",
+                                   lambda: below_right_of_the_pointer() != before)
         # The same entries each time: none left over from an earlier opening.
         self.assertTrue(all(menu == menus[0] for menu in menus), "the menu changed")
 

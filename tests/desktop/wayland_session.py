@@ -72,7 +72,7 @@ class Wayland_Session(Desktop_Session):
                                    open(self.log_path("weston.log")).read())
             return os.path.exists(socket)
 
-        poll("weston's socket", listening, timeout=20)
+        poll("weston's socket", listening)
         self.display = self.SOCKET
 
     def screenshot(self):

@@ -127,7 +127,7 @@ class Native_Wayland_Window(unittest.TestCase):
     def test_minimising_keeps_the_program_and_the_close_button_ends_it(self):
         program = self.start()
         program.press("push button", "Свернуть")
-        poll("the window to leave the screen", lambda: not program.on_screen(), timeout=10)
+        poll("the window to leave the screen", lambda: not program.on_screen())
         self.assertIsNone(program.process.poll(), "minimising ended the program")
         program.press("push button", "Закрыть")
         self.assertEqual(program.wait_exit(), 0, program.output())

@@ -68,9 +68,12 @@ def _die_with_parent():
     _libc.prctl(PR_SET_PDEATHSIG, signal.SIGTERM)
 
 
-def poll(what, condition, timeout=20.0, interval=0.01):
+def poll(what, condition, timeout=60.0, interval=0.01):
     """Calls condition until it returns something true and returns that; short sleeps,
-    never one long one. Raises AssertionError naming `what` on timeout."""
+    never one long one. Raises AssertionError naming `what` on timeout. The timeout is only
+    where a test gives up on a state that does not come: it is never what a test waits for,
+    and under load (the sanitizer build beside a busy machine) a state that comes in a tenth
+    of a second when idle can take many seconds."""
     deadline = time.monotonic() + timeout
     while True:
         result = condition()

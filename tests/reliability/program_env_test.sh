@@ -18,6 +18,9 @@
 #                     line must name: one line, status 1, no variable shown as empty
 #   eight-bit-display an X server whose only screen is 8-bit colour-mapped (PseudoColor),
 #                     which Qt cannot paint on: one line naming it, status 1, no warnings
+#   bad-scale-factor  on a private X server, QT_SCALE_FACTOR set to what is no scale
+#                     factor (negative, zero, no number, not finite): one line naming it,
+#                     status 1, for each
 #   runs              on a private X server the window opens and a click on Exit ends the
 #                     program with status 0, nothing printed
 #   server-gone       the X server ends under the open window: Qt's one line, status 1
@@ -268,6 +271,29 @@ eight-bit-display)
     finish_program
     expect_one_line_and_status_1 "colour-bands: cannot open a window (DISPLAY=$display)"
     grep -q '8-bit' "$work/stderr" || fail "the line does not name the 8-bit screen"
+    ;;
+bad-scale-factor)
+    # Qt 6.4 crashes on a negative factor, fails to paint with zero (which reads as a
+    # screen it cannot paint on) and ignores a text that is no number.
+    start_x
+    while IFS= read -r factor; do
+        start_program DISPLAY="$display" QT_SCALE_FACTOR="$factor" "${settings[@]}" "$program"
+        finish_program
+        expect_one_line_and_status_1 "colour-bands: cannot open a window: QT_SCALE_FACTOR=$factor "
+    done <<'CASES'
+-1
+-0.5
+0
+-0
+0.0
+abc
+1,5
+2x
+inf
+-inf
+nan
+1e400
+CASES
     ;;
 runs)
     start_x

@@ -112,4 +112,34 @@ TEST(Window_States_Insisting, ADesktopThatInsistsGetsAFewRefusalsThenItsWay) {
     delete window.data();
 }
 
+// On X the program can always set its state back: the same insisting desktop, and a held
+// F11 that looks the same to the window, is refused every time.
+TEST(Window_States_Insisting, WhereTheProgramCanAlwaysSetItsStateBackItRefusesForEver) {
+    QPointer<QWidget> window =
+        show_in_top_window(new Main_Window, false, Insisting_Desktop::refused);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    const QRect normal = window->geometry();
+    QWindow* native = window->windowHandle();
+    constexpr int requests = 20;
+    int refusals = 0;
+    Qt::WindowState last = Qt::WindowNoState;
+    const auto insist = QObject::connect(
+        native, &QWindow::windowStateChanged, [native, &refusals, &last](Qt::WindowState state) {
+            if (state == Qt::WindowNoState && last != Qt::WindowNoState) {
+                if (++refusals < requests) {
+                    native->setWindowStates(refusals % 2 ? Qt::WindowMaximized
+                                                         : Qt::WindowFullScreen);
+                }
+            }
+            last = state;
+        });
+    native->setWindowStates(Qt::WindowFullScreen);
+    EXPECT_TRUE(QTest::qWaitFor([&refusals] { return refusals == requests; }, 5000))
+        << refusals << " refusals";
+    QObject::disconnect(insist);
+    EXPECT_EQ(native->windowStates(), Qt::WindowNoState);
+    EXPECT_EQ(window->geometry(), normal);
+    delete window.data();
+}
+
 } // namespace
