@@ -105,15 +105,8 @@ rm -f "$zip_file"
 (cd "$out/stage" && find colour-bands -type f | LC_ALL=C sort |
     TZ=UTC zip -q -X -D -9 "$zip_file" -@)
 
-# The uninstaller removes exactly the files the installer put down, deepest folders last.
-filelist="$out/stage/files.nsh"
-(cd "$stage" && {
-    find . -type f | LC_ALL=C sort | sed 's|^\./||; s|/|\\|g; s|.*|  Delete "$INSTDIR\\&"|'
-    find . -mindepth 1 -type d | LC_ALL=C sort -r | sed 's|^\./||; s|/|\\|g; s|.*|  RMDir "$INSTDIR\\&"|'
-}) >"$filelist"
 setup="$out/colour-bands-$version-setup.exe"
-makensis -V2 -INPUTCHARSET UTF8 -DPRODUCT="$product" -DSTAGE="$stage" -DFILELIST="$filelist" \
-    -DOUTFILE="$setup" "$top/packaging/windows/installer.nsi"
+bash "$top/scripts/windows-installer.sh" "$stage" "$product" "$setup"
 chmod 644 "$zip_file" "$setup"
 
 ls -l "$zip_file" "$setup"

@@ -109,52 +109,78 @@ FunctionEnd
 !insertmacro CLOSE_RUNNING_PROGRAM ""
 !insertmacro CLOSE_RUNNING_PROGRAM "un."
 
-; The copy named by the Apps entry, in this folder or another, is removed by its own
-; uninstaller (in place, so that it is done when ExecWait returns): one copy afterwards,
-; and none of the earlier version's files.
+; The copy named by the Apps entry ($R9) is removed by its own uninstaller, run in place so
+; that it is done when ExecWait returns: one copy afterwards, and none of the earlier
+; version's files. In this folder that happens before the new files are copied; in another
+; one only after they were, so that a copy that fails leaves the earlier one as it was.
 Function RemoveEarlierCopy
-  ReadRegStr $0 HKCU "${UNINSTALL_KEY}" "InstallLocation"
-  StrCmp $0 "" done
-  IfFileExists "$0\uninstall.exe" 0 done
-  DetailPrint "Удаление прежней копии из $0"
+  IfFileExists "$R9\uninstall.exe" 0 done
+  DetailPrint "Удаление прежней копии из $R9"
   ClearErrors
-  ExecWait '"$0\uninstall.exe" /S _?=$0' $1
+  ExecWait '"$R9\uninstall.exe" /S _?=$R9' $0
   ${If} ${Errors}
-  ${OrIf} $1 <> 0
-    DetailPrint "Прежнюю копию в $0 удалить не удалось."
-    Abort
+  ${OrIf} $0 <> 0
+    DetailPrint "Прежнюю копию в $R9 удалить не удалось."
+    SetErrors
+    Return
   ${EndIf}
   ; Run in place, the uninstaller cannot remove itself and its folder.
-  Delete "$0\uninstall.exe"
-  RMDir "$0"
+  Delete "$R9\uninstall.exe"
+  RMDir "$R9"
   done:
+  ClearErrors
 FunctionEnd
 
-; What the installer puts down, removed again (by the uninstaller, or after a failed copy).
+; The files the installer puts down, removed again (by the uninstaller, or after a failed
+; copy: the Start-menu entry may still be the earlier copy's, and stays).
 !macro REMOVE_FILES
-  SetShellVarContext current
-  Delete "$SMPROGRAMS\${DISPLAY_NAME}.lnk"
   ; Only what the installer put there: a folder the user chose is not emptied blindly.
   !include "${FILELIST}"
   Delete "$INSTDIR\uninstall.exe"
+  ; Not the folder's own working directory, which cannot be removed.
+  SetOutPath "$TEMP"
   RMDir "$INSTDIR"
+!macroend
+
+; A step failed: what this run put down is removed, and the run ends with status 2. (The
+; test of ${Errors} clears the flag.)
+!macro FAIL_IF_ERRORS what
+  ${If} ${Errors}
+    DetailPrint "${what}"
+    !insertmacro REMOVE_FILES
+    Abort
+  ${EndIf}
 !macroend
 
 Section
   SetShellVarContext current
   Call CloseRunningProgram
-  Call RemoveEarlierCopy
+  ReadRegStr $R9 HKCU "${UNINSTALL_KEY}" "InstallLocation"
+  ; StrCmp ignores case, as Windows' paths do.
+  ${If} $R9 == $INSTDIR
+    Call RemoveEarlierCopy
+    ${If} ${Errors}
+      Abort
+    ${EndIf}
+  ${EndIf}
   ClearErrors
   SetOverwrite try
   SetOutPath "$INSTDIR"
   File /r "${STAGE}\*"
   WriteUninstaller "$INSTDIR\uninstall.exe"
+  !insertmacro FAIL_IF_ERRORS "Не удалось записать файлы программы в $INSTDIR."
+  ${If} $R9 != ""
+  ${AndIf} $R9 != $INSTDIR
+    Call RemoveEarlierCopy
+    !insertmacro FAIL_IF_ERRORS "Прежняя копия осталась на месте; новая не установлена."
+  ${EndIf}
   CreateShortcut "$SMPROGRAMS\${DISPLAY_NAME}.lnk" "$INSTDIR\colour-bands.exe"
   ${If} ${Errors}
-    DetailPrint "Не удалось записать файлы программы в $INSTDIR."
-    !insertmacro REMOVE_FILES
-    Abort
+    ; Perhaps half written; the earlier copy's is gone with that copy.
+    Delete "$SMPROGRAMS\${DISPLAY_NAME}.lnk"
+    SetErrors
   ${EndIf}
+  !insertmacro FAIL_IF_ERRORS "Не удалось создать ярлык в меню «Пуск»."
   WriteRegStr HKCU "Software\${NAME}" "" "$INSTDIR"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "${DISPLAY_NAME}"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
@@ -169,16 +195,18 @@ Section
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoModify" 1
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
   ${If} ${Errors}
-    DetailPrint "Не удалось записать запись программы в реестр."
     DeleteRegKey HKCU "${UNINSTALL_KEY}"
     DeleteRegKey HKCU "Software\${NAME}"
-    !insertmacro REMOVE_FILES
-    Abort
+    Delete "$SMPROGRAMS\${DISPLAY_NAME}.lnk"
+    SetErrors
   ${EndIf}
+  !insertmacro FAIL_IF_ERRORS "Не удалось записать запись программы в реестр."
 SectionEnd
 
 Section "Uninstall"
+  SetShellVarContext current
   Call un.CloseRunningProgram
+  Delete "$SMPROGRAMS\${DISPLAY_NAME}.lnk"
   !insertmacro REMOVE_FILES
   DeleteRegKey HKCU "${UNINSTALL_KEY}"
   DeleteRegKey HKCU "Software\${NAME}"
