@@ -1,6 +1,7 @@
 """The Windows program file itself, read back with binutils: a window program (no console),
 relocatable and with a non-executable stack and heap, no time of linking in it, its icon the
-same pictures as the window's, pixel for pixel, and the project's version.
+same pictures as the window's, pixel for pixel, the project's version, its publisher and its
+Russian name.
 
 usage: program_file_test.py --program colour-bands.exe --version X.Y.Z --xpm A.xpm --xpm B.xpm
 """
@@ -109,8 +110,16 @@ class Program_File(unittest.TestCase):
         fixed = struct.unpack_from("<IIII", versions[0], versions[0].index(b"\xbd\x04\xef\xfe"))
         major, minor, patch = (int(v) for v in args.version.split("."))
         self.assertEqual((fixed[2], fixed[3]), (major << 16 | minor, patch << 16))
-        self.assertIn("FileVersion\0" + args.version, text.replace("\0\0", "\0"))
+        strings = text.replace("\0\0", "\0")
+        self.assertIn("FileVersion\0" + args.version, strings)
         self.assertIn("OriginalFilename", text)
+        # What Explorer's properties and Task Manager show: the publisher, and the program's
+        # Russian name (the desktop entry's) as its description and product.
+        for name, value in (("CompanyName", "Colour Bands developers"),
+                            ("FileDescription", "Цветовая маркировка"),
+                            ("ProductName", "Цветовая маркировка")):
+            with self.subTest(name=name):
+                self.assertIn(f"{name}\0{value}\0", strings)
 
 
 if __name__ == "__main__":
