@@ -82,11 +82,14 @@ class Installer(unittest.TestCase):
 
     def install(self, setup, folder=None):
         """The installer's exit status. A folder of one's own goes as /D=, which must come
-        unquoted and last: through cmd, since wine would quote an argument with a space."""
+        unquoted and last: through cmd, since wine would quote an argument with a space,
+        started in the installer's folder, whose name may hold spaces too (cmd does not read
+        the quotes wine would pass it)."""
         if folder is None:
             return prefix.wine(setup, "/S", check=False, timeout=120).returncode
-        command = f"{prefix.windows_path_of(setup)} /S /D={folder}"
-        return prefix.wine("cmd", "/c", command, check=False, timeout=120).returncode
+        command = f"{os.path.basename(setup)} /S /D={folder}"
+        return prefix.wine("cmd", "/c", command, check=False, timeout=120,
+                           cwd=os.path.dirname(os.path.abspath(setup))).returncode
 
     def start_program(self, folder):
         process, _ = prefix.start(folder + r"\colour-bands.exe")

@@ -68,8 +68,9 @@ class Wine_Prefix:
         if self.server:
             self.server.wait(timeout=10)
 
-    def wine(self, *argv, check=True, timeout=60, **env):
-        result = subprocess.run([self.wine_program, *argv], env=self.env(**env),
+    def wine(self, *argv, check=True, timeout=60, cwd=None, **env):
+        """Runs a Windows program; wine starts it in cwd, as its Z: drive names it."""
+        result = subprocess.run([self.wine_program, *argv], env=self.env(**env), cwd=cwd,
                                 stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
                                 stderr=subprocess.PIPE, timeout=timeout)
         if check and result.returncode != 0:
