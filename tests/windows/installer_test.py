@@ -178,11 +178,20 @@ class Installer(unittest.TestCase):
                          STATUS_PROGRAM_RUNS)
         self.assert_installed(OTHER_FOLDER, args.version)
         self.assertIsNone(stubborn.poll())
+        Wine_Prefix.end(stubborn)
+        # Gone from the desktop too, so that the next case's installer meets only the program.
+        poll("the window that will not close to go", lambda: not self.windows_titled_vorna(),
+             timeout=30, interval=0.2)
+
+    def windows_titled_vorna(self):
+        found = subprocess.run(["xdotool", "search", "--name", "^Vorna"], env=session.env(),
+                               capture_output=True, text=True)
+        return found.stdout.split()
 
     def test_5_uninstalling_while_the_program_runs_closes_it_and_leaves_nothing(self):
         process = self.start_program(OTHER_FOLDER)
         uninstaller = prefix.unix_path(OTHER_FOLDER + r"\uninstall.exe")
-        self.assertEqual(prefix.wine(uninstaller, "/S", check=False, timeout=60).returncode, 0)
+        prefix.wine(uninstaller, "/S", timeout=60)
         self.assert_closed_cleanly(process)
         # NSIS's uninstaller copies itself away and runs from there: wait for the folder.
         poll("the program's folder to go",
