@@ -14,7 +14,6 @@ usage: installed_program_test.py --installer SETUP.exe --wine WINE --wineserver 
 
 import argparse
 import os
-import pwd
 import shutil
 import subprocess
 import sys
@@ -22,16 +21,11 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "desktop"))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import layout  # noqa: E402
 from x_session import Desktop_Session, poll, skip_or_fail  # noqa: E402
-
-TITLE = "Vorna...!"
-NAME = "colour-bands"
-UNINSTALL_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall" + "\\" + NAME
-# Windows paths in the prefix of a user; wine names the user as the Unix one.
-PROGRAMS = r"C:\users\{user}\AppData\Local\Programs" + "\\" + NAME
-START_MENU = r"C:\users\{user}\AppData\Roaming\Microsoft\Windows\Start Menu\Programs"
+from wine_prefix import PROGRAMS, SHORTCUT, TITLE, UNINSTALL_KEY, Wine_Prefix  # noqa: E402
 
 # The reading at start (every band white: 999 x 10^9 ohm, tolerance white) and after a
 # click on the silver multiplier of band 4 (999 x 0.01 ohm), worked out by hand.
@@ -43,79 +37,29 @@ session = None
 prefix = None
 
 
-def wine_env(**extra):
-    env = session.env(WINEPREFIX=prefix, WINEDEBUG="-all",
-                      WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d", **extra)
-    return env
-
-
-def wine(*argv, check=True, timeout=60, **env):
-    result = subprocess.run([args.wine, *argv], env=wine_env(**env), stdin=subprocess.DEVNULL,
-                            stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=timeout)
-    if check and result.returncode != 0:
-        raise AssertionError(f"wine {' '.join(argv)}: status {result.returncode}: "
-                             f"{result.stderr.decode(errors='replace')[-2000:]}")
-    return result
-
-
-def user_name():
-    return pwd.getpwuid(os.getuid()).pw_name
-
-
-def unix_path(windows_path):
-    user = user_name()
-    drive_c = os.path.join(prefix, "drive_c")
-    rest = windows_path.format(user=user)[3:].replace("\\", "/")
-    return os.path.join(drive_c, rest)
-
-
-def registry_has(key):
-    return wine("reg", "query", key, check=False).returncode == 0
-
-
 class Installed_Program(unittest.TestCase):
     """The cases run in the order of their names: install, use, uninstall."""
 
     def test_1_silent_install_for_the_user_with_start_menu_entry_and_uninstaller(self):
-        result = wine(args.installer, "/S", timeout=120)
+        result = prefix.wine(args.installer, "/S", timeout=120)
         self.assertEqual(result.returncode, 0)
-        folder = unix_path(PROGRAMS)
+        folder = prefix.unix_path(PROGRAMS)
         for name in ("colour-bands.exe", "uninstall.exe", "qt.conf", "Qt6Core.dll",
                      "Qt6Gui.dll", "Qt6Widgets.dll", "plugins/platforms/qwindows.dll",
                      "plugins/styles/qwindowsvistastyle.dll"):
             self.assertTrue(os.path.isfile(os.path.join(folder, name)), name)
-        self.assertTrue(os.path.isfile(os.path.join(unix_path(START_MENU), NAME + ".lnk")))
-        listed = wine("reg", "query", UNINSTALL_KEY).stdout.decode(errors="replace")
-        self.assertIn("UninstallString", listed)
-        self.assertIn("QuietUninstallString", listed)
+        self.assertTrue(os.path.isfile(prefix.unix_path(SHORTCUT)))
+        entry = prefix.registry(UNINSTALL_KEY)
+        self.assertIn("UninstallString", entry)
+        self.assertIn("QuietUninstallString", entry)
         # Per user: nothing under the machine's keys.
-        self.assertFalse(registry_has(UNINSTALL_KEY.replace("HKCU", "HKLM")))
+        self.assertIsNone(prefix.registry(UNINSTALL_KEY.replace("HKCU", "HKLM")))
 
     def start(self, locale):
-        program = PROGRAMS.format(user=user_name()) + r"\colour-bands.exe"
-        process = session.popen([args.wine, program], env=wine_env(LC_ALL=locale),
-                                stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
-                                stderr=subprocess.STDOUT)
+        process, window = prefix.start(PROGRAMS + r"\colour-bands.exe", locale)
         # A case that fails leaves no program running: the uninstaller could not remove it.
-        self.addCleanup(self.end, process)
-        window = poll("the program's window", lambda: self.find_window(process), timeout=40)
+        self.addCleanup(Wine_Prefix.end, process)
         return process, window
-
-    @staticmethod
-    def end(process):
-        if process.poll() is None:
-            process.kill()
-            process.wait(timeout=10)
-        process.stdout.close()
-
-    def find_window(self, process):
-        if process.poll() is not None:
-            raise AssertionError(f"the program ended with status {process.returncode}: "
-                                 f"{process.stdout.read().decode(errors='replace')}")
-        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Vorna"],
-                               env=session.env(), capture_output=True, text=True)
-        windows = found.stdout.split()
-        return windows[0] if len(windows) == 1 else None
 
     def geometry(self, window):
         info = subprocess.run(["xwininfo", "-id", window], env=session.env(),
@@ -200,14 +144,14 @@ class Installed_Program(unittest.TestCase):
                 self.assertEqual(self.exit_status(process, window), 0)
 
     def test_4_silent_uninstall_leaves_nothing(self):
-        uninstaller = os.path.join(unix_path(PROGRAMS), "uninstall.exe")
+        uninstaller = os.path.join(prefix.unix_path(PROGRAMS), "uninstall.exe")
         self.assertTrue(os.path.isfile(uninstaller))
         # NSIS's uninstaller copies itself away and runs from there: wait for the folder.
-        wine(uninstaller, "/S", timeout=60)
-        poll("the program's folder to go", lambda: not os.path.exists(unix_path(PROGRAMS)),
-             timeout=30, interval=0.2)
-        self.assertFalse(os.path.exists(os.path.join(unix_path(START_MENU), NAME + ".lnk")))
-        self.assertFalse(registry_has(UNINSTALL_KEY))
+        prefix.wine(uninstaller, "/S", timeout=60)
+        poll("the program's folder to go",
+             lambda: not os.path.exists(prefix.unix_path(PROGRAMS)), timeout=30, interval=0.2)
+        self.assertFalse(os.path.exists(prefix.unix_path(SHORTCUT)))
+        self.assertIsNone(prefix.registry(UNINSTALL_KEY))
 
 
 def main():
@@ -223,32 +167,16 @@ def main():
         skip_or_fail("missing " + ", ".join(missing) + "; run scripts/setup.sh")
     if not os.path.isfile(args.installer):
         sys.exit(f"no installer at {args.installer}: build it with scripts/windows.sh")
+    ok = False
     with Desktop_Session(screen="1024x768x24", bus=False) as opened:
         session = opened
-        prefix = os.path.join(session.tmp, "wine")
-        server = None
-        try:
-            # A fresh prefix; one wine server for the whole test. Its desktop process starts
-            # here and stays with the server: made without the display, it would have no
-            # windows to offer later programs.
-            server = session.popen([args.wineserver, "-f", "-p"], env=wine_env(),
-                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            subprocess.run([args.wine, "wineboot", "-i"], env=wine_env(),
-                           stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                           stderr=subprocess.DEVNULL, timeout=120, check=True)
-            # Wine draws "Arial" and "MS Sans Serif" in a serif face unless told which
-            # installed face stands in for them.
-            for face in ("Arial", "MS Sans Serif"):
-                wine("reg", "add", r"HKCU\Software\Wine\Fonts\Replacements", "/v", face,
-                     "/d", "Liberation Sans", "/f")
+        with Wine_Prefix(session, args.wine, args.wineserver,
+                         os.path.join(session.tmp, "wine")) as opened_prefix:
+            prefix = opened_prefix
             program = unittest.main(argv=[sys.argv[0], *rest], exit=False, verbosity=2)
             ok = program.result.wasSuccessful()
             if not ok:
                 session.keep_files = True
-        finally:
-            subprocess.run([args.wineserver, "-k"], env=wine_env(), check=False)
-            if server:
-                server.wait(timeout=10)
     sys.exit(0 if ok else 1)
 
 

@@ -1,7 +1,8 @@
 """The Windows program file itself, read back with binutils: a window program (no console)
 for Windows 10 and 11, relocatable and with a non-executable stack and heap, no time of
 linking in it, its manifest, its icon the same pictures as the window's, pixel for pixel,
-with larger ones drawn at their size, and the project's version.
+with larger ones drawn at their size, the project's version, its publisher and its Russian
+name.
 
 usage: program_file_test.py --program colour-bands.exe --ico colour-bands.ico --version X.Y.Z
                             --xpm A.xpm --xpm B.xpm
@@ -247,8 +248,16 @@ class Program_File(unittest.TestCase):
         fixed = struct.unpack_from("<IIII", versions[0], versions[0].index(b"\xbd\x04\xef\xfe"))
         major, minor, patch = (int(v) for v in args.version.split("."))
         self.assertEqual((fixed[2], fixed[3]), (major << 16 | minor, patch << 16))
-        self.assertIn("FileVersion\0" + args.version, text.replace("\0\0", "\0"))
+        strings = text.replace("\0\0", "\0")
+        self.assertIn("FileVersion\0" + args.version, strings)
         self.assertIn("OriginalFilename", text)
+        # What Explorer's properties and Task Manager show: the publisher, and the program's
+        # Russian name (the desktop entry's) as its description and product.
+        for name, value in (("CompanyName", "Colour Bands developers"),
+                            ("FileDescription", "Цветовая маркировка"),
+                            ("ProductName", "Цветовая маркировка")):
+            with self.subTest(name=name):
+                self.assertIn(f"{name}\0{value}\0", strings)
 
 
 if __name__ == "__main__":

@@ -16,7 +16,7 @@ import zipfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "desktop"))
 
-from wine_prefix import Wine_Prefix  # noqa: E402
+from fresh_wine_prefix import Wine_Prefix  # noqa: E402
 from x_session import Desktop_Session, skip_or_fail  # noqa: E402
 
 args = None

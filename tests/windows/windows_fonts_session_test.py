@@ -1,7 +1,7 @@
 """The window tests under Windows' own fonts (windows_font_tests.exe, every case in one run):
 Qt's windows platform, whose font database is Windows' (the offscreen one reads only Qt's
 lib/fonts), on a private X server, in a fresh wine prefix holding the bitmap "MS Sans Serif"
-the layout names (wine_prefix.py).
+the layout names (fresh_wine_prefix.py).
 
 usage: windows_fonts_session_test.py --tests windows_font_tests.exe --wine WINE --wineserver WINESERVER
                              --winepath 'Z:\\...;...'
@@ -15,7 +15,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "desktop"))
 
-from wine_prefix import Wine_Prefix  # noqa: E402
+from fresh_wine_prefix import Wine_Prefix  # noqa: E402
 from x_session import Desktop_Session, skip_or_fail  # noqa: E402
 
 
