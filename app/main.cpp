@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 // Starts the toolkit with the main window and hands control to its event loop.
 
 #include "accessibility.h"

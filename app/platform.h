@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 #pragma once
 // What differs between the systems the program runs on, asked in one place: this header,
 // with one source per system (platform_linux.cpp, platform_windows.cpp) chosen by CMake. The

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 #pragma once
 // Turns a failure to reach the window system into one clear line on stderr (on Windows in a
 // message box too) and exit status 1, instead of Qt's abort.

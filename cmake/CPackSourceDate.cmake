@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Colour Bands developers
 # Run by cpack before it packs. The package's files and archive members carry one fixed
 # time, SOURCE_DATE_EPOCH, in place of the time of packing, so that the same sources pack to
 # the same bytes: the caller's, else the time of the last commit, else (sources without git)

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Colour Bands developers
 # Warnings and the distribution's hardening flags, as one interface target that every target
 # of the project links (link_libraries below: the targets made after this file is included).
 # Warnings become errors through CMAKE_COMPILE_WARNING_AS_ERROR, which the presets set.

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Colour Bands developers
 # debian/ holds the package's metadata once, for both ways of packaging the program: the
 # Debian source package and CPack's .deb. These read what the install rules need from it:
 # the releases from debian/changelog, the package fields from debian/control.

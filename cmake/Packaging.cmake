@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Colour Bands developers
 # Desktop integration and the .deb package: the menu entry, the icon in the hicolor theme
 # and the AppStream description go next to the program, under the freedesktop names of
 # the application id; the manual page, the copyright and the changelog where Debian keeps

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Colour Bands developers
 # Cross-compiling for 64-bit Windows with Debian's MinGW-w64 (posix threads, which Qt's
 # std::thread use needs). Used for Qt itself and for the program.
 set(CMAKE_SYSTEM_NAME Windows)

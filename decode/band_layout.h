@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 #pragma once
 // Which band plays which part in each combination of element kind and band count, and the
 // units the full value is shown in. Shared by the decoder and the exact reading.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 #pragma once
 // The one thing a person does to the window, however it is done (a click, a key, a screen
 // reader's action, a paste, a typed value): a choice of the element kind, of the band count

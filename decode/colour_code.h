@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 #pragma once
 // The twelve band colours and the four lookup tables indexed by them.
 // Texts are UTF-8.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 #pragma once
 // Turns a reading (the element kind, the band count and the five band selections) into the
 // texts of the window's output boxes. Knows nothing of the window.

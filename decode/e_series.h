@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 #pragma once
 // The preferred numbers of IEC 60063: the standard values of one decade for each series,
 // as the standard lists them, and the series each tolerance goes with.

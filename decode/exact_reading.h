@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 #pragma once
 // The component's value and tolerance as exact numbers, taken from a reading the way the
 // decoder reads it, for what the window tells beyond its boxes: the range the tolerance

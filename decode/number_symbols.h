@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 #pragma once
 // The symbols the regional settings write numbers with, as the window reads them from its
 // locale: the decimal symbol (on Windows any one to three characters the user set, "·" too)

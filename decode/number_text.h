@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 #pragma once
 // Conversions between numbers and display texts with a given decimal separator.
 // They never consult the C locale, so the process locale cannot change a result.

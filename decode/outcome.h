@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 #pragma once
 // What reading a text gives: the value it stands for, or the reason it stands for none,
 // one Russian line in UTF-8. The one way the reader of written values says either.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 #pragma once
 // The whole state a reading is made from: the element kind, the band count and the five
 // band selections. Every text the window shows about the component comes from this value.

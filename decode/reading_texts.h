@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 #pragma once
 // Texts that tell more about a reading than its boxes show: the range its tolerance
 // allows, how its nominal stands in the standard series, and the whole reading as one line.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 #include "utf8_text.h"
 
 std::string utf8_of(std::u32string_view text) {

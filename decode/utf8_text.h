@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 #pragma once
 // Texts come into the core already decoded (UTF-32, from Qt); the texts it gives back, the
 // boxes' and the reasons', are UTF-8. A code point that is no character (a surrogate, or

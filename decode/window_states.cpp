@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 #include "window_states.h"
 
 const Window_State& window_state(Elem_Kind kind, int bands) {

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 #pragma once
 // Which controls the window shows in each state it can be in, and so which choices each
 // state offers. The element kind and the band count alone decide it; the window shows and

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 #pragma once
 // What a reading as a person writes it says ("4,7 кОм ± 5 %", "4K7J", "47n", "100 мкГн",
 // "47 нФ ± 5 %, 10v"): the value's digits as written, the letter of its code or the prefix

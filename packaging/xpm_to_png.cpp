@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 // Writes one of the program's XPM icons as a PNG for the desktop's icon theme, so the
 // menu shows the same pictures as the window. The theme's larger sizes are the same
 // picture with each pixel made a SCALE x SCALE block: no smoothing, no new colours.

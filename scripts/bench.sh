@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Colour Bands developers
 # Builds the release preset and measures the program against the toolkit's floor, printing
 # one Markdown table of medians and ratios, every pair measured side by side in this run:
 #   start-up (exec to map, exec to first full frame), memory and instructions to the first

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Colour Bands developers
 # Checks that every C++ source of the project is formatted as .clang-format says, and names
 # the files that are not. Debian 12's clang-format 14 decides: another version breaks some
 # lines differently, so the check asks for that one by name.

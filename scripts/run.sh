@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Colour Bands developers
 # Sets up a fresh Debian machine with what building and running the program need (the
 # package lists build and run), builds the optimised program, without the tests and the
 # benchmarks, in build/run (with everything `cmake --install build/run` installs: the

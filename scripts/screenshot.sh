@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Colour Bands developers
 # Makes docs/screenshot.png, the README's picture of the window, on a private X server
 # (nothing shows on your screen). Give the program to use, or the release build is used,
 # built first when it is not there.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Colour Bands developers
 # Generates the locales the desktop tests start the program in. Safe to run again: when
 # every one is there already, nothing is changed.
 set -euo pipefail

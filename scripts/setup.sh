@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Colour Bands developers
 # Installs the Debian packages of the lists named on the command line, scripts/packages/
 # NAME.txt, or of every list there when none is named. Safe to run again: packages already
 # present are left alone and nothing is downloaded for them.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Colour Bands developers
 # The full soak run: the window tests' random clicks run long, a million random clicks on
 # the shown controls of the window, in-process, every invariant checked after each click,
 # and the memory taken at 10 000 clicks and at the end (the two must agree within noise).

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Colour Bands developers
 # Sourced by the scripts: SOURCE_DATE_EPOCH, the time that archives and packages made from
 # this tree carry in place of the time they were made, so the same commit gives the same
 # bytes. The caller's value if set, else the last commit's time, else (a tree without git)

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Colour Bands developers
 # Sets up a fresh Debian machine, checks the sources' format, builds the project and runs
 # every test: the decoder core on its own without Qt, the developer build, the build with
 # Clang (its unit and ui tests), again with AddressSanitizer and UndefinedBehaviorSanitizer,

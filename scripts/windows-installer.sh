@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Colour Bands developers
 # Wraps the folder the program runs from into the installer (scripts/windows-package.sh runs
 # it; the installer tests make an earlier version with it):
 #   windows-installer.sh STAGE_DIR PRODUCT_NSH SETUP_EXE

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Colour Bands developers
 # Makes the portable zip and the installer from a Windows build (scripts/windows.sh runs it):
 #   windows-package.sh QT_PREFIX BUILD_DIR OUT_DIR
 # The folder the program runs from is put together in OUT_DIR/stage/colour-bands, with the

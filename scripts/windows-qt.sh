@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Colour Bands developers
 # Builds Qt for 64-bit Windows from Debian's own qt6-base source (the version the Linux build
 # uses), with MinGW-w64 and the host's Qt tools, and prints the install prefix. Only what the
 # program and its tests use is built: Core, Gui, Widgets, Test, the windows, offscreen and

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Colour Bands developers
 # Builds the program for 64-bit Windows: Qt for Windows (built once, then found in the
 # cache, scripts/windows-qt.sh), the program and its tests, the portable folder as a zip and
 # the installer, into build/windows/:

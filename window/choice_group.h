@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 #pragma once
 // What the window's two kinds of choice groups share, the option buttons of a frame and the
 // swatches of a colour column: each is an exclusive QButtonGroup and one Tab stop, entered at

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 #pragma once
 // The swatches of one band, as a radio group: one exclusive button group whose ids are the
 // colour indices. The keys inside it are a radio group's: Up and Down move to the next shown

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 #pragma once
 // «Копировать всё»: the whole reading on the clipboard as one line, "4,7 кОм ± 5 %". The
 // window that shows the reading owns the action and hands it to the context menus of its

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 #pragma once
 // The window's system colours are those of a light desktop, whatever palette the desktop
 // has. The layout was drawn against a light palette: window text on the fixed grey of the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 #pragma once
 // The window's keyboard focus indicator: a two-pixel ring just outside the focused control,
 // yellow outside and black inside, so it stands out against the dark window, the grey

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 #pragma once
 // Every control of the main window as data: one row per control, in twips, in reading order,
 // which is also the order they are drawn in. The window is built from these rows by one loop.

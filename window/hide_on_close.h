@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 #pragma once
 // Closing a window without taking its native window down, where the program is told to (on
 // Wayland, by main).

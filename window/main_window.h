@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 #pragma once
 // The program's only window: its controls, the reading they show, start-up, the one way in
 // for every choice, the showing of the reading, and the click handlers.

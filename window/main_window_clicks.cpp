@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 // Main_Window's click handlers, one per kind of control, each the choice its control makes,
 // handed to the window's one way in (Main_Window::choose), which shows what it leads to.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 // Main_Window's own input: the keys and mouse events that reach the window itself, beside
 // its controls, and presses on the frame its holder draws round it.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 #pragma once
 // An option button of the window: the whole rectangle takes the click, not only the round
 // mark and the caption, and the arrow keys move the choice round its group the way a click

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 #pragma once
 // A read-only, single-line output box whose text is never clipped: a text wider than the
 // box is drawn condensed until it fits. Its context menu is Qt's own, with the actions the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 #pragma once
 // A written reading into the window: Ctrl+V anywhere pastes the clipboard's text, «Вставить»
 // in the output boxes' context menu does the same, and Ctrl+F or «Подобрать по номиналу…»

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 #pragma once
 // Qt's own texts (such as the output boxes' context menu, and the names of the controls'
 // actions a screen reader reads out) in Russian, like the rest of the window, whatever the

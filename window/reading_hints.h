@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 #pragma once
 // What the full-value box and the nominal box tell on hovering, and screen readers with
 // their description: the range the tolerance allows, and the nominal's place in the

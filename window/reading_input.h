@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 #pragma once
 // What a written reading, pasted or typed, is handed by the window it goes into: the reading
 // shown, the one way in for choices, the box a reason shows under and the room the typed

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 #pragma once
 // The reason a written reading was not taken, shown for a few seconds under the full-value
 // box and announced to screen readers as a notification.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 #pragma once
 // A drawn rectangle: a border one pixel wide and an optional fill. It takes no input, so
 // clicks fall through to whatever lies beneath it.

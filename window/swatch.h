@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 #pragma once
 // One colour of a band: a square of the colour with a sunken rim, checkable like an option
 // button. Its column groups it with the band's other colours (colour_column.h).

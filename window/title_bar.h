@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 #pragma once
 // The title bar the program draws for its window where the desktop draws none: the icon,
 // the title, a minimise and a close button, no maximise button, and the window menu.

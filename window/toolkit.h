@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 #pragma once
 // The few window operations the handlers use. Everything the program does to its controls
 // after they are built goes through here, so the handlers read like the behaviour they

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 #pragma once
 // The program's top-level window. It holds the form, the main window's controls, on every
 // platform, so the form is never a window of its own. Where the desktop draws the title

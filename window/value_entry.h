@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 #pragma once
 // A line over the top of the window to type a reading in ("4,7 кОм ± 5 %", "4K7J", "47n"):
 // while typing it says what the reading will set ("жёлтый, фиолетовый, красный, золотой")

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 #pragma once
 // A command of the window with its key (Ctrl+C, Ctrl+V, Ctrl+F): one QAction that carries
 // its shortcut for the whole window and that the window hands to its output boxes' context

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 // The toolkit's floor: an empty top-level window of the same size as the program's, with
 // nothing in it. Start-up time and memory of the program are read against this.
 

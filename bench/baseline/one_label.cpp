@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 // The floor of any window that shows text: the program's window size with a single label in
 // the output boxes' font, showing one of their start texts.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 #pragma once
 // The cheapest Qt window that paints the program's pixels, built from the same control table
 // by one loop: labels, line edits, radio buttons, frames and a button with the same places,

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 // The same-widgets floor as a program of its own, for the start-up benchmark.
 
 #include "fonts.h"

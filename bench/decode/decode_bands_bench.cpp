@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 // Cost of one decode, against the cost of merely copying its result. Read the ratio of
 // BM_Decode_Bands to BM_Copy_Decoded from the same run.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 // Start-up time, memory and instructions of window programs, side by side on one X server.
 //
 // Each run spawns a program and watches the root window: the X MapNotify of a top-level

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 #pragma once
 // Watches an X server for the top-level window of one process: when it is mapped, and when
 // its first full frame has been drawn into it.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 // The click handlers of the main window, in-process on Qt's offscreen platform.
 //
 // Every click is a left press and release delivered to the window as the window system

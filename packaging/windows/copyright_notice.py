@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Colour Bands developers
 """Prints, from a Debian machine-readable copyright file, the notices of the files under
 one folder of the upstream source (the paragraphs whose Files lie there) followed by the
 full text of each licence they name, as a plain text for people.

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Colour Bands developers
 # The names the Windows program goes by, written once for the program file's version
 # resource (app/windows_resources.rc.in) and for the installer (installer.nsi reads them from
 # product.nsh in the build folder). The Russian name is the one the desktop entry and the

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Colour Bands developers
 """Writes the program's icon pictures as one Windows icon file (.ico), for the .exe's own icon.
 
 Each XPM picture goes in as it is drawn: a 4-bit palette image of its own colours (at most

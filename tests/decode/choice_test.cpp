@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 // The rules of a choice against the tests' own model of a click (click_reference): every
 // option and every swatch in every reachable state, shown or hidden, a long walk of clicks,
 // and the choices that lead from one reading to another.

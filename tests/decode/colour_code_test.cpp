@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 // The colour index and its four tables, checked against the colour code as printed on parts.
 
 #include "colour_code.h"

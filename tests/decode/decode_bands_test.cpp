@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 // Decoding of chosen band colours into the window's texts, on hand-worked cases.
 
 #include "decode_bands.h"

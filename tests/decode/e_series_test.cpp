@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 // The standard series of IEC 60063 and where a value stands in them.
 
 #include "e_series.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 // The exact reading of value and tolerance, and the texts made from it: the tolerance
 // range, the standard series and the one-line reading.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 // Every state the window can reach, decoded and compared with a reference that counts in
 // exact hundredths of the unit: integers only, its own decimal writer, no number_text.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 // From a written reading to the bands that show it: every accepted form, unit, prefix and
 // code letter against bands worked out by hand, the limits of each layout, the reasons for
 // what no layout shows, and the round trip of the copied line through every selection of

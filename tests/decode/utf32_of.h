@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 #pragma once
 // The tests' own reader of UTF-8, for the lines the core writes, which are valid UTF-8: the
 // core itself only ever takes characters Qt has decoded.

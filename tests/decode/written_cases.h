@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 #pragma once
 // The hand-worked written readings: what each form reads as from a given state, and the
 // reason for each that no marking shows. The core's tests check them, and the fuzzer of the

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Colour Bands developers
 """The window under the desktop colour schemes people choose looks exactly as under a light
 one: a dark KDE scheme (a kdeglobals with Breeze Dark's colours, read by Qt's KDE theme
 under XDG_CURRENT_DESKTOP=KDE), GTK's dark and high-contrast themes through Qt's GTK

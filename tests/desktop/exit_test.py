@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Colour Bands developers
 """Closing the window ends the program at once on Wayland, however early it is closed.
 
     exit_test.py --program PATH --qt-plugins FOLDER

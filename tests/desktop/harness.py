@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Colour Bands developers
 """Runs one desktop test script: its unittest cases share one Desktop_Session, which is
 closed, with everything started in it, however the cases end."""
 

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Colour Bands developers
 """At QT_SCALE_FACTOR=2 the window is exactly twice as large, every control keeps its
 place and size in proportion, and its texts are drawn at the larger size: sharp, not
 magnified, and nowhere cut off. Checked on screenshots against the same window at 1."""

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Colour Bands developers
 """Icons as lists of ARGB pixels, from a window's _NET_WM_ICON or from a PNG file, so the
 two can be compared exactly. Fully transparent pixels all count as 0."""
 

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Colour Bands developers
 """`cmake --install` lays the program out as the freedesktop conventions want: the program
 in bin/, a valid menu entry and AppStream description under the application id, in
 English and Russian, the window's own icon in the hicolor theme (16 and 32 px its own

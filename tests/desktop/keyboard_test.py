@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Colour Bands developers
 """The program on a real X server used with no mouse at all: a keyboard-only session that
 decodes a four-band resistor, a five-band capacitor and an inductor and ends with Enter on
 Exit; and what a screen reader meets on the accessibility bus: the window, the groups, the

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Colour Bands developers
 """Where the controls are, from the window's design in twips (15 twips to the pixel at
 scale 1), their colours, which controls each state shows and what a click changes: the
 tests' reference data (tests/reference), which the reference_tables tool prints; ctest

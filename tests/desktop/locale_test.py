@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Colour Bands developers
 """The decimal separator the program shows follows the user's regional settings: LC_ALL
 over LC_NUMERIC over LANG, and a point where the locale is unknown."""
 

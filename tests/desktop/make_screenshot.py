@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Colour Bands developers
 """Makes the README's picture of the window: the program on a private X server in the
 Russian locale, with a four-band 4,7 kΩ resistor chosen by clicks, as a person sees it."""
 

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Colour Bands developers
 """The reason a reading was not taken, and an output box's menu, under a window manager
 (openbox on the test's own X server), as a person sees them on screen.
 

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Colour Bands developers
 """The program builds the ways a distribution builds it, from a clean copy of the sources,
 in the program's own locale (Russian): dpkg-buildpackage makes the source package and the
 binary packages from a git checkout, running the tests that need no display, with no

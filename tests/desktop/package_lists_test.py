@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Colour Bands developers
 """scripts/run.sh installs what building and running the program need and no tool of the
 tests; scripts/test.sh installs every list; run.sh as a user without sudo names what to
 install and how, and ends with status 1. What a list brings is worked out by apt itself,

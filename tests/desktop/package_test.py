@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Colour Bands developers
 """CPack makes a Debian package of the build: named and versioned after the project, with
 its library dependencies and the fields of debian/control, holding the program, its
 desktop files, manual page, copyright and changelog under /usr, and with no error or

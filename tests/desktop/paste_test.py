@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Colour Bands developers
 """A reading into the running program on a real X server, from the keyboard alone: Ctrl+F
 and a typed reading, which the line describes to a screen reader before Enter takes it;
 Ctrl+C's line pasted back with Ctrl+V after other colours were clicked; a clipboard that

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Colour Bands developers
 """The built program, started on a Desktop_Session and used from outside: clicks with
 xdotool, texts through the accessibility bus, pixels from screenshots."""
 

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Colour Bands developers
 """README's Install section works as written, on a copy of the sources: its commands, in
 order, as a person types them (scripts/run.sh, which builds build/run and opens the window,
 closed here as a person closes it; then `cmake --install build/run`, into a temporary

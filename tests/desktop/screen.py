@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Colour Bands developers
 """Screenshots as plain RGB pixels, and the few measurements the tests make on them."""
 
 import subprocess

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Colour Bands developers
 """A person's session with the program on a real X server: clicks at the controls' places
 on screen, the outputs read back as a screen reader reads them, the band bars and the
 swatch columns checked on screenshots after every click, and both ways of closing."""

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Colour Bands developers
 """The compositors of the two big desktops, KWin (KDE Plasma) and mutter (GNOME), each
 started by the test itself, nested on the session's own Xvfb with its own runtime folder
 and socket: the program runs on them as a native Wayland client, the pointer and the keys

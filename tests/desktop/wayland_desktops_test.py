@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Colour Bands developers
 """The program on the compositors of the two big desktops, each nested on the test's own X
 server: KWin, which offers server-side decorations, draws its own title bar for the window
 (minimise and close, no maximise for a fixed-size window); mutter, which offers none, gets

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Colour Bands developers
 """A private Wayland desktop for one test script: a headless weston with its own runtime
 folder and socket, the session bus with the accessibility bus as on X, and the program
 started on it as a native Wayland client.

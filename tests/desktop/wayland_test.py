@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Colour Bands developers
 """The program as a native Wayland client on a headless weston, which draws no title bars:
 the same window and texts as on X, the program's own title bar with the icon, the title
 (dimmed, the window not being active), a minimise and a close button but no maximise

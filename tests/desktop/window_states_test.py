@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Colour Bands developers
 """The window has one size, on real desktops: no fullscreen and no maximise, whoever asks.
 
     window_states_test.py --desktop openbox|fluxbox|icewm|xfwm4|kiosk --program PATH

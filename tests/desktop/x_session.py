@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Colour Bands developers
 """A private desktop: an Xvfb on a free display, a session D-Bus with the accessibility bus,
 and the guarantee that nothing started here outlives it. The one way this project starts a
 private X server: the desktop tests and the screenshot open a Desktop_Session in Python;

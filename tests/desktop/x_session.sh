@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Colour Bands developers
 # The bash side of x_session.py, to be sourced: a private X session for a shell script.
 #
 #   start_x_session [--screen WxHxD] [--no-bus] [--xvfb-option ARG]...

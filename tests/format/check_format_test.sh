@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Colour Bands developers
 # scripts/check-format.sh on a small tree of its own: it names exactly the C++ files that
 # are off (in any of the source folders, headers too, nothing else), fails, and with --fix
 # leaves them as .clang-format says, after which it passes.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 #pragma once
 // One input of the written-reading fuzzer: the state shown, the regional settings' number
 // symbols, and the text as Qt hands it over (UTF-32, any code at all). Bytes: the state and

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 // The pasted or typed text is the program's one input from outside. Any text, any state,
 // any regional symbols: reading it must end, without a fault the sanitizers see, in either
 // one valid line of reason or a state whose bands, decoded and copied, say what the text

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 // Writes the fuzzer's seed corpus into the folder given: every hand-worked written reading
 // of the core's tests, accepted and refused, from the state it is read from, under the
 // Russian symbols and under each other set.

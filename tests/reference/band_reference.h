@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 #pragma once
 // What each band means in each layout, and which controls each reachable state of the
 // window shows, written out by hand from the rules of the colour code and the window's

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 #pragma once
 // What a completed left click changes, worked out from the rules of the window by hand: the
 // element kind, the band count, the five band selections and the voltage box's last text.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 #pragma once
 // The colour code and the window's colours as the tests expect them, written out by hand
 // from the rules of the colour code and the window's design: the one place in the tests

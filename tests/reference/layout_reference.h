@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 #pragma once
 // Where every control of the window lies, in twips, as the window's design gives it: the
 // one place in the tests that holds it. The window tests check the live widgets and their

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 // Prints the tests' reference data as JSON, for the tests written in Python (the ones that
 // drive the built program from outside): the colour code, the window's colours and which
 // controls each reachable state shows, and where each control lies. With "after NAME...", the state

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 // The window on a machine whose only fonts are DejaVu's: no Liberation Sans, no Arimo, and
 // none of the system's substitution rules. ctest points fontconfig at a configuration that
 // lists DejaVu's folder alone. DejaVu Sans is wider than the faces the layout was made

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 // The window's fonts are asked for by their installed face. Before, the roles named the
 // faces the layout was drawn with ("MS Sans Serif", "Arial") and reached an installed one
 // through Qt's substitution table. The window must look exactly as it did: this test draws

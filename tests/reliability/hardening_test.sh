@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Colour Bands developers
 # Checks the built program with hardening-check (devscripts): position-independent,
 # stack protector, fortified C library calls, read-only relocations bound at start.
 #

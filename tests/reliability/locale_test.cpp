@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 // The window under one locale setting of the environment, given to this process by ctest
 // (LANG unset, C, POSIX, an unknown name, LC_NUMERIC apart from LANG, ...). Whatever the
 // setting, the window starts and its fractions use the decimal separator that the numeric

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Colour Bands developers
 # Runs the built program in one hostile environment and checks how it ends.
 #
 #   program_env_test.sh CASE PROGRAM [NAME=VALUE...]

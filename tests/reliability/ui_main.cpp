@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 // Entry of the in-process reliability tests: one QApplication with the program's font
 // and accessibility set-up, then every GoogleTest case. The platform and the locale come from the
 // test's environment, so that each hostile setting can be given to its own process.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 // The window as assistive technology sees it, in-process: what each object is, the colour
 // columns as groups of choosable swatches, read-only output boxes, and hidden controls
 // whose accessible actions do nothing.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 // What a screen reader sees of the swatches and band bars, and what its press does: every
 // swatch is a button named after its band and colour, every bar is named after the colour
 // it shows, and a press on a hidden swatch changes nothing at all.

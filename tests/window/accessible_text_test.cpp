@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 // Where a screen reader or a magnifier is told each character of an output box lies: the same
 // place the box paints it, for every alignment. Worked out here from the font's metrics and
 // the style's contents rectangle of the box, and checked against the painted pixels.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 // The full-value box tells the range the tolerance allows and the nominal box the standard
 // series, on hovering and to screen readers, after every click.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 // Clicks on swatches, band-count options and element-kind options, each a real mouse click
 // on the shown window: which controls show afterwards, which options are selected, what
 // each band holds and how each bar is painted. Numbers below use a decimal comma.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 // Ctrl+C copies the whole reading as one line while no text is selected, a selection as
 // before; «Копировать всё» in a box's context menu copies the whole reading always. A
 // reading without a value copies nothing.

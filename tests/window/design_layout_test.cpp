@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 // The window against its design: every control's kind, container, place, size,
 // colours, font, alignment, border, caption and initial state, and the picture it paints.
 // These tests also run at twice the scale, where every edge lies at twice its pixel.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 // The window looks the same under any desktop palette: its system colours are those of a
 // light desktop, which are the colours of a desktop without a colour scheme. A dark or
 // high-contrast palette set on the application, as a desktop's platform theme sets it, changes no

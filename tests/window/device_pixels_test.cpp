@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 // Every device pixel of a control takes its click, at every scale the window is shown at
 // (this suite runs again at 1.5 and 2 times the scale): the first and the last device pixel
 // of each swatch, option, output box and the Exit button, in all four corners. A device pixel

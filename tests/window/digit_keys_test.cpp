@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 // Digit keys in a colour column: 0 to 9 pick that digit's colour as a click on its swatch
 // does, where that swatch is shown, and move on to the next shown column. The columns are
 // reached by Tab and keys go to whatever has the focus, so nothing here depends on how a

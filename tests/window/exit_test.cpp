@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 // Ending the program: the Exit button and closing the window both close the only window,
 // which ends the running event loop normally.
 

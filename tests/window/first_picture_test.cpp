@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 // The window as it first appears: painted colours, places and sizes, captions, what is
 // hidden, the window's own frame, keyboard focus and which control lies in front.
 // Every pixel position below is worked out by hand from the layout in twips (15 to a pixel).

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 // Where the focus goes when a choice hides the control that has it (column 5 when three
 // bands are chosen, the option "5" or band 4's digits with inductance, the voltage box when
 // capacitance is left, gold in column 3 with five bands): to the option just chosen, unless

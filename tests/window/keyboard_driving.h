@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 #pragma once
 // Driving the window from the keyboard in-process, and checking it against the test's own
 // account of the state (click_model.h) after each key.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 // The window used from the keyboard alone: Tab and Shift+Tab round every stop of each
 // reachable state, arrow keys inside the option groups, the colour columns as radio groups
 // (the arrows move and pick), and the focus ring that shows only when the keyboard moved

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 #pragma once
 // Expected texts in the locale the test runs in: written with a decimal comma, they take
 // the separator the locale in LC_ALL uses, known here without asking Qt.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 // An option button is its whole rectangle: a click anywhere in it, not only on the round
 // mark or the caption, selects it and runs its handler, with the usual press feedback.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 // A written reading into the real window: the copied line of every state pasted back with
 // Ctrl+V into the same kind and band count showing other colours; the clicks a paste stands
 // for, each one a click the state offers; a clipboard that holds no reading changing nothing

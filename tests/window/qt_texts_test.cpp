@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 // Qt's own texts, such as the output boxes' context menu, come in Russian like the rest of
 // the window; without Qt's translation files they stay English, with no message.
 

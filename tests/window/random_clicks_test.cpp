@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 // Random runs of real left clicks on whatever is shown, each checked against the tests' own
 // model: the selected options, the visibility of every named control, the band selections,
 // the bar colours (and now and then the painted bars) and every output text, the latter from

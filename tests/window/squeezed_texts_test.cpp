@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 // Output texts wider than their box are drawn condensed just enough to fit, in the same
 // face and size, and every other text at full width. The room and widths below are worked
 // out by hand from the box's width and the font's advance widths.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 // Output texts under the two kinds of regional settings. The window takes its decimal
 // separator from the system locale, which Qt reads from LC_ALL when the process starts, so
 // each suite runs in a process started with the locale it is about (see CMakeLists.txt).

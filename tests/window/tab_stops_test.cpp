@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 // Each exclusive group of the window, the two option groups and the five colour columns, is
 // exactly one Tab stop in every state, wherever the focus is and whatever moved the check:
 // the focused button while the group has the focus, else its checked button, else its top

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 // Every text the window can show fits its control, across and down: the captions as built,
 // and every output text of every reachable state with each decimal separator a locale may
 // give, measured in the font the control uses once the text is set.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 // The program's top-level window with its own title bar, as the program builds it on a
 // Wayland compositor that draws no title bars: the window menu from the mouse and the keys,
 // what each of its items does, a press on the bar hiding the focus ring, the title's colour

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 // The line to type a reading in (Ctrl+F) as a user meets it: the longest line the window
 // copies fits it whole; what it says it will set names the band count whenever that
 // changes; Esc closes it wherever the focus is, and what it says follows a click made

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 // The top-level window has one size: a fullscreen or maximised state that the desktop sets
 // on it is turned straight back, minimised is kept, and a desktop that insists is not
 // answered for ever. Qt's offscreen platform plays the desktop: a state set on the native

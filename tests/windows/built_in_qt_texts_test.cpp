@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 // Qt's own texts in Russian as the Windows program reads them: from the program file, with
 // no translation file beside it or in Qt's translations directory, the output boxes' context
 // menu is in Russian.

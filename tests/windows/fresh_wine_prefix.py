@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Colour Bands developers
 """A fresh wine prefix on a test's private X server, with one wine server for its whole
 life: its desktop process starts with the prefix and stays with the server, so it must be
 made with the display the programs will use.

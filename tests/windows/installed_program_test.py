@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Colour Bands developers
 """The Windows installer under wine, as a user runs it: installed silently (/S) for the
 current user into a fresh wine prefix, the installed program started from where the
 installer put it on a private X server, its window checked from outside, Exit, and a

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Colour Bands developers
 """The Windows installer under wine as a product: installing over an earlier version, into
 another folder and uninstalling, each silently (/S) while the program runs; a program that
 will not close; a copy that cannot be written; Windows 7. Every case is checked against the files in the prefix, the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 // Reads a message box as a user sees it, from outside the program that shows it, under
 // wine: waits for a dialog window (class #32770) with the given title, prints its title and
 // then the text of each of its static controls as UTF-8 lines, presses its OK button, and

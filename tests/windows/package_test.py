@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Colour Bands developers
 """The portable zip as a user unpacks it, and its making: the program's licence and those of
 every library it ships, each library named with its licence and the exact source of its
 build; the same bytes made again from folders whose names hold spaces, under a umask that

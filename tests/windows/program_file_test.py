@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Colour Bands developers
 """The Windows program file itself, read back with binutils: a window program (no console)
 for Windows 10 and 11, relocatable and with a non-executable stack and heap, no time of
 linking in it, its manifest, its icon the same pictures as the window's, pixel for pixel,

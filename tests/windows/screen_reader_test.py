@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Colour Bands developers
 """What a screen reader on Windows is told of the window, through UI Automation under wine
 (uia_window_reader.exe, from outside the program, in the same prefix): the portable program
 on a private X server, its window's node served by Qt's own provider (framework "Qt"), named

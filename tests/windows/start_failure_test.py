@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Colour Bands developers
 """The portable program, broken as a copied or half-unpacked folder can be, under wine on a
 private X server: it shows why in a Russian message box (read from outside by
 message_box_reader.exe, which then presses OK) and ends with status 1.

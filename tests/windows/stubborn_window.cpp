@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 // A stand-in for the program that will not close: a top-level window with the title given
 // on the command line that ignores WM_CLOSE, for the installer tests' case of a running
 // program the installer cannot end.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 // Reads a window as a screen reader does on Windows, through UI Automation, from outside the
 // program: waits for a top-level window with the given title, asks uiautomationcore for its
 // node and prints the node's name, control type and framework, one a line, as UTF-8. Exits

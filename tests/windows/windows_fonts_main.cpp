@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 // Entry of the window tests under Windows' own fonts: the windows platform under wine, with
 // the faces the program picks on Windows, then every GoogleTest case.
 

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Colour Bands developers
 """The window tests under Windows' own fonts (windows_font_tests.exe, every case in one run):
 Qt's windows platform, whose font database is Windows' (the offscreen one reads only Qt's
 lib/fonts), on a private X server, in a fresh wine prefix holding the bitmap "MS Sans Serif"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 // The window's fonts as Windows' own font database gives them, in a wine prefix holding the
 // bitmap "MS Sans Serif" that Windows has (wine's clone of sserife.fon) and a TrueType face
 // under each name Windows gives its TrueType faces: each role at the size it was designed

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Colour Bands developers
 # The tests built for Windows run under wine: every test program goes through wine_run.sh
 # (the emulator CMake and ctest put in front of it), with Qt's DLLs on wine's path and the
 # fonts Qt's offscreen platform reads on Windows: only those in its own lib/fonts.

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Colour Bands developers
 """A fresh wine prefix on a private desktop session, for the tests that install the program
 and run it as a user would: one wine server for the prefix's whole life, Windows paths of
 the user turned into the prefix's Unix ones, the registry read back, the installed program

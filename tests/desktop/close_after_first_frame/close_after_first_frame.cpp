@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 // A Qt plugin for the exit tests, loaded into the built program by Qt itself
 // (QT_QPA_GENERIC_PLUGINS=KEY with this folder's build on QT_PLUGIN_PATH).
 //

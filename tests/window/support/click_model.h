@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 #pragma once
 // The tests' own account of what a click changes (tests/reference/click_reference.h, which
 // the Python tests read too), with the controls a person can click in each state.

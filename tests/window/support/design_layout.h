@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 #pragma once
 // Every control of the main window as the layout describes it, typed out by hand: kind,
 // the pixels worked out from its place in twips (which, with its container, comes from the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 #pragma once
 // What the window should show, in the terms of the window tests: the colour of each colour
 // index, and which controls are shown in each reachable combination of element kind and

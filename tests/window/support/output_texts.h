@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 #pragma once
 // The six output boxes' texts as a test expects them, worked out by hand, and the check
 // that the window shows them.

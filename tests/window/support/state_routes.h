@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 #pragma once
 // Ways to every state the window can be in by clicks on its options: each reachable
 // combination of element kind and band count by several routes (from each band count,

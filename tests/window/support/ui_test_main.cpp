@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 // Entry of the in-process window tests: one QApplication on Qt's offscreen platform, with
 // the same font and accessibility set-up as the program, then every GoogleTest case.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 #pragma once
 // A shown main window and the means to use it as a user does: left clicks delivered to the
 // window at a control's position (so stacking and mouse transparency decide who gets them),

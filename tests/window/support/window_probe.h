@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Colour Bands developers
 #pragma once
 // Reads a shown main window as the user sees it and compares it with the model, fast enough
 // to run after every one of a million clicks: band bars against band selections, visibility
