@@ -11,11 +11,14 @@ of Windows' own TrueType faces the program asks for, which wine has not: "Arial"
 "Microsoft Sans Serif".
 """
 
+import argparse
 import glob
 import os
 import shutil
 import subprocess
+import sys
 import tempfile
+import unittest
 
 WINE_FONTS = "/usr/share/wine/fonts"
 TRUETYPE_STAND_INS = {"Arial": "Liberation Sans", "Microsoft Sans Serif": "Liberation Sans"}
@@ -81,3 +84,30 @@ class Wine_Prefix:
         subprocess.run([self.wineserver, "-k"], env=self.env(), check=False)
         if self.server:
             self.server.wait(timeout=10)
+
+
+def run_portable_zip_tests(module):
+    """The main of a test of the portable zip with a helper of its own (--zip, --reader,
+    --wine, --wineserver): the module's unittest cases run in one fresh prefix on a private
+    X server, which they find as the module's args, session and prefix. Exits with their
+    result; the session's files stay for a look when a case failed."""
+    from x_session import Desktop_Session, skip_or_fail
+
+    parser = argparse.ArgumentParser()
+    for name in ("--zip", "--reader", "--wine", "--wineserver"):
+        parser.add_argument(name, required=True)
+    module.args, rest = parser.parse_known_args()
+    if shutil.which("Xvfb") is None:
+        skip_or_fail("missing Xvfb; run scripts/setup.sh")
+    if not os.path.isfile(module.args.zip):
+        sys.exit(f"no portable zip at {module.args.zip}: build it with scripts/windows.sh")
+    with Desktop_Session(screen="1024x768x24", bus=False) as opened:
+        module.session = opened
+        with Wine_Prefix(opened, module.args.wine, module.args.wineserver) as made:
+            module.prefix = made
+            result = unittest.main(module=module, argv=[sys.argv[0], *rest], exit=False,
+                                   verbosity=2).result
+        ok = result.wasSuccessful()
+        if not ok:
+            opened.keep_files = True
+    sys.exit(0 if ok else 1)

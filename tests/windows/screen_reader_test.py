@@ -9,17 +9,14 @@ usage: screen_reader_test.py --zip colour-bands-X.Y.Z-windows.zip --reader uia_w
                              --wine WINE --wineserver WINESERVER
 """
 
-import argparse
 import os
-import shutil
 import sys
 import unittest
 import zipfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "desktop"))
 
-from fresh_wine_prefix import Wine_Prefix  # noqa: E402
-from x_session import Desktop_Session, skip_or_fail  # noqa: E402
+from fresh_wine_prefix import run_portable_zip_tests  # noqa: E402
 
 args = None
 session = None
@@ -49,26 +46,7 @@ class Screen_Reader(unittest.TestCase):
                 program.wait(timeout=10)
 
 
-def main():
-    global args, session, prefix
-    parser = argparse.ArgumentParser()
-    for name in ("--zip", "--reader", "--wine", "--wineserver"):
-        parser.add_argument(name, required=True)
-    args, rest = parser.parse_known_args()
-    if shutil.which("Xvfb") is None:
-        skip_or_fail("missing Xvfb; run scripts/setup.sh")
-    if not os.path.isfile(args.zip):
-        sys.exit(f"no portable zip at {args.zip}: build it with scripts/windows.sh")
-    with Desktop_Session(screen="1024x768x24", bus=False) as opened:
-        session = opened
-        with Wine_Prefix(session, args.wine, args.wineserver) as made:
-            prefix = made
-            result = unittest.main(argv=[sys.argv[0], *rest], exit=False, verbosity=2).result
-        ok = result.wasSuccessful()
-        if not ok:
-            session.keep_files = True
-    sys.exit(0 if ok else 1)
 
 
 if __name__ == "__main__":
-    main()
+    run_portable_zip_tests(sys.modules[__name__])
