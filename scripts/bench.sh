@@ -95,12 +95,15 @@ median_us() {
 }
 startup() { awk -F'\t' -v m="$1" -v c="$2" '$1 == m { print $c }' "$work/startup.tsv"; }
 
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "" || b == "" || b == 0) print "–"; else printf "%.2f", a / b }'; }
+ratio() { # a, b, digits (2 unless given)
+    awk -v a="$1" -v b="$2" -v d="${3:-2}" \
+        'BEGIN { if (a == "" || b == "" || b == 0) print "–"; else printf "%." d "f", a / b }'
+}
 fmt() { awk -v v="$1" -v d="$2" 'BEGIN { if (v == "") print "–"; else printf "%." d "f", v }'; }
 
-row() { # what, program, baseline, unit, goal, digits
+row() { # what, program, baseline, unit, goal, digits, digits of the ratio (2 unless given)
     local r
-    r="$(ratio "$2" "$3")"
+    r="$(ratio "$2" "$3" "${7:-2}")"
     printf '| %s | %s %s | %s | %s | %s |\n' "$1" "$(fmt "$2" "$6")" "$4" \
         "$( [[ -n "$3" ]] && echo "$(fmt "$3" "$6") $4" || echo "–")" "$r" "$5"
 }
@@ -110,7 +113,8 @@ base_us="$(median_us "$w" BM_Baseline_Click)"
 base_paint_us="$(median_us "$w" BM_Baseline_Click_And_Paint)"
 # Column 2 is the program, 3 the same widgets, 4 one label, 5 the empty window.
 floors=("" "" "" "the same widgets" "one label" "an empty window")
-startup_rows() { # metric, what, unit, scale, digits, goal against the same widgets
+startup_rows() { # metric, what, unit, scale, digits, goal against the same widgets,
+    # digits of the ratio
     local column goal
     for column in 3 4 5; do
         goal="–"
@@ -118,7 +122,7 @@ startup_rows() { # metric, what, unit, scale, digits, goal against the same widg
         row "$2 vs ${floors[$column]}" \
             "$(awk -v v="$(startup "$1" 2)" -v s="$4" 'BEGIN { print v / s }')" \
             "$(awk -v v="$(startup "$1" "$column")" -v s="$4" 'BEGIN { print v / s }')" \
-            "$3" "$goal" "$5"
+            "$3" "$goal" "$5" "${7:-2}"
     done
 }
 
@@ -128,8 +132,10 @@ echo
 echo "| Measure | Program | Baseline | Ratio | Goal |"
 echo "|---|---|---|---|---|"
 startup_rows frame_ms "Start-up: exec to first full frame ($runs runs each, by turns)" ms 1 1 "≤ 1.03"
-startup_rows instructions "Instructions to the first frame (callgrind, $callgrind_runs runs)" M 1000000 1 "≤ 1.03"
-startup_rows rss_kib "Resident memory 0.5 s after the first frame" MiB 1024 1 "≤ 1.02"
+# The instruction counts repeat to 0.1 %, and the goals on them and on memory lie within
+# 2 or 3 %: their ratios get a third digit.
+startup_rows instructions "Instructions to the first frame (callgrind, $callgrind_runs runs)" M 1000000 2 "≤ 1.02" 3
+startup_rows rss_kib "Resident memory 0.5 s after the first frame" MiB 1024 2 "≤ 1.02" 3
 startup_rows map_ms "Start-up: exec to window mapped" ms 1 1 "–"
 row "Swatch click, mouse press and release to outputs rewritten vs the same click on the same widgets" \
     "$(median_us "$w" BM_Swatch_Click)" "$base_us" µs "≤ 1.3" 1
@@ -139,6 +145,9 @@ row "Kind click resistance ↔ capacitance, likewise" \
     "$(median_us "$w" BM_Kind_Switch_Resistance_Capacitance)" "$base_us" µs "< 1000 µs" 1
 row "Kind click to inductance from five bands, likewise" \
     "$(median_us "$w" BM_Kind_Switch_To_Inductance_From_Five_Bands)" "$base_us" µs "< 1000 µs" 1
+row "Paste of a reading that changes kind, band count and colours vs a kind click plus a band-count click" \
+    "$(median_us "$w" BM_Paste_Kind_Band_Count_And_Colours)" \
+    "$(median_us "$w" BM_Kind_And_Band_Count_Clicks)" µs "≤ 1" 1
 row "Decode_Bands per call vs copying its result" \
     "$(median_us "$work/decode.json" BM_Decode_Bands)" \
     "$(median_us "$work/decode.json" BM_Copy_Decoded)" µs "–" 3

@@ -14,6 +14,7 @@
 #include "same_widgets.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QImage>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -31,6 +32,10 @@ using namespace Qt::StringLiterals;
 Q_GUI_EXPORT void qt_handleMouseEvent(QWindow* window, const QPointF& local, const QPointF& global,
                                       Qt::MouseButtons state, Qt::MouseButton button,
                                       QEvent::Type type, Qt::KeyboardModifiers mods, int timestamp);
+// The same for a key: shortcuts first, as a key from the window system.
+Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* window, QEvent::Type type, int key,
+                                    Qt::KeyboardModifiers mods, const QString& text, bool autorep,
+                                    ushort count);
 
 namespace {
 
@@ -247,6 +252,68 @@ void BM_Kind_Switch_To_Inductance_From_Five_Bands(benchmark::State& state) {
     QCoreApplication::processEvents();
 }
 BENCHMARK(BM_Kind_Switch_To_Inductance_From_Five_Bands);
+
+// A paste that changes the kind, the band count and colours, against the clicks that change
+// the kind and the band count alone: capacitance with three bands and resistance with five
+// by turns. The paste is Ctrl+V as the window system delivers it, with the reading put on
+// the clipboard untimed; it renders once, where the two clicks render twice and repaint
+// their buttons inside their clicks.
+struct Pasted {
+    const char* text;
+    Reading reading;
+};
+const std::array<Pasted, 2> pasted{{
+    {"47 нФ, 500v", {Elem_Kind::capacitance, 3, {4, 7, 3, 0, 1}}},
+    {"475 Ом ± 1 %", {Elem_Kind::resistance, 5, {4, 7, 5, 0, 1}}},
+}};
+
+void ctrl_v() {
+    QWindow* handle = window->window()->windowHandle();
+    qt_handleKeyEvent(handle, QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QString(), false,
+                      1);
+    qt_handleKeyEvent(handle, QEvent::KeyRelease, Qt::Key_V, Qt::ControlModifier, QString(), false,
+                      1);
+}
+
+void BM_Paste_Kind_Band_Count_And_Colours(benchmark::State& state) {
+    reset_window();
+    window->activateWindow();
+    QCoreApplication::processEvents();
+    QClipboard* clipboard = QApplication::clipboard();
+    // From the five-band reading, so that every band the three-band one leaves is set.
+    clipboard->setText(QString::fromUtf8(pasted[1].text));
+    ctrl_v();
+    check(window->reading() == pasted[1].reading, "the paste did not show its reading");
+    std::size_t turn = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        clipboard->setText(QString::fromUtf8(pasted[turn].text));
+        state.ResumeTiming();
+        ctrl_v();
+        state.PauseTiming();
+        check(window->reading() == pasted[turn].reading, "the paste did not show its reading");
+        state.ResumeTiming();
+        turn ^= 1;
+    }
+    QCoreApplication::processEvents();
+}
+BENCHMARK(BM_Paste_Kind_Band_Count_And_Colours);
+
+void BM_Kind_And_Band_Count_Clicks(benchmark::State& state) {
+    reset_window();
+    QWidget* kinds[] = {control("Op_C"), control("Op_R")};
+    QWidget* counts[] = {control("L3_En"), control("L5_En")};
+    std::size_t turn = 0;
+    for (auto _ : state) {
+        click(kinds[turn]);
+        click(counts[turn]);
+        turn ^= 1;
+    }
+    check(window->reading().Band_Count == 3 || window->reading().Band_Count == 5,
+          "the band-count clicks did not reach the handler");
+    QCoreApplication::processEvents();
+}
+BENCHMARK(BM_Kind_And_Band_Count_Clicks);
 
 // Diagnostics. The handlers called directly: no mouse events, and for the options none of
 // the repaint that a Qt button does inside its own click.
