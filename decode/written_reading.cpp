@@ -86,40 +86,32 @@ constexpr Look_Alike look_alikes[] = {
     {U'T', U'Т'}, {U'X', U'Х'}, {U'x', U'х'}, {U'y', U'у'},
 };
 
-// The word in one alphabet, each look-alike of the other replaced; empty where a letter of
-// the other has none.
-std::u32string in_cyrillic(std::u32string_view word) {
+// The word in one alphabet, each letter of the other (from) replaced by its look-alike (to);
+// empty where a letter of the other has none.
+std::u32string with_look_alikes(std::u32string_view word, bool (*of_the_other)(char32_t),
+                                char32_t Look_Alike::*from, char32_t Look_Alike::*to) {
     std::u32string out;
     for (const char32_t c : word) {
-        if (!is_latin(c)) {
+        if (!of_the_other(c)) {
             out += c;
             continue;
         }
         const auto* at = std::find_if(std::begin(look_alikes), std::end(look_alikes),
-                                      [c](const Look_Alike& l) { return l.latin == c; });
+                                      [c, from](const Look_Alike& l) { return l.*from == c; });
         if (at == std::end(look_alikes)) {
             return {};
         }
-        out += at->cyrillic;
+        out += (*at).*to;
     }
     return out;
 }
 
+std::u32string in_cyrillic(std::u32string_view word) {
+    return with_look_alikes(word, is_latin, &Look_Alike::latin, &Look_Alike::cyrillic);
+}
+
 std::u32string in_latin(std::u32string_view word) {
-    std::u32string out;
-    for (const char32_t c : word) {
-        if (!is_cyrillic(c)) {
-            out += c;
-            continue;
-        }
-        const auto* at = std::find_if(std::begin(look_alikes), std::end(look_alikes),
-                                      [c](const Look_Alike& l) { return l.cyrillic == c; });
-        if (at == std::end(look_alikes)) {
-            return {};
-        }
-        out += at->latin;
-    }
-    return out;
+    return with_look_alikes(word, is_cyrillic, &Look_Alike::cyrillic, &Look_Alike::latin);
 }
 
 // "U+00B7": how a character that may not show, or may look like another, is named.

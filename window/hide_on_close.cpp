@@ -34,10 +34,9 @@ private:
     std::function<void()> after_;
 };
 
-} // namespace
-
-namespace {
+// Set once at start-up, by the program entry, which knows the platform.
 bool hiding = false;
+
 } // namespace
 
 void set_hiding_instead_of_closing(bool hide) {

@@ -41,18 +41,23 @@ void show_reading_notice(const Reading_Input& input, const QString& reason) {
     notice_of(input)->show_under(input.reason_under, reason);
 }
 
-bool take_reading_text(const Reading_Input& input, const QString& text) {
-    const Reading now = input.reading();
-    const Parsed_Reading parsed =
-        parse_reading(now, text.toStdU32String(), toolkit::number_symbols());
+Parsed_Reading read_reading_text(const Reading_Input& input, const QString& text) {
+    return parse_reading(input.reading(), text.toStdU32String(), toolkit::number_symbols());
+}
+
+bool take_parsed_reading(const Reading_Input& input, const Parsed_Reading& parsed) {
     if (!parsed.ok()) {
         show_reading_notice(input, QString::fromStdString(parsed.reason()));
         return false;
     }
     hide_notice(input);
-    input.choose(choices_between(now, parsed.value()));
+    input.choose(choices_between(input.reading(), parsed.value()));
     Q_ASSERT(input.reading() == parsed.value());
     return true;
+}
+
+bool take_reading_text(const Reading_Input& input, const QString& text) {
+    return take_parsed_reading(input, read_reading_text(input, text));
 }
 
 bool paste_clipboard(const Reading_Input& input) {

@@ -8,6 +8,7 @@
 // the window's one way in; one they cannot show changes nothing, and its reason shows for a
 // few seconds under the full-value box and reaches screen readers as a notification.
 
+#include "parse_reading.h"
 #include "reading_input.h"
 
 #include <QList>
@@ -18,6 +19,13 @@ class QAction;
 // Ctrl+V and Ctrl+F in the window, as its commands (window_command.h); returns «Вставить» and
 // «Подобрать по номиналу…» for the window to hand to its output boxes' context menus.
 QList<QAction*> install_paste_reading(const Reading_Input& input);
+
+// The text read against the reading the window shows.
+Parsed_Reading read_reading_text(const Reading_Input& input, const QString& text);
+
+// A reading read: true when the window took it (the choices that lead to it, shown once);
+// else it shows why not.
+bool take_parsed_reading(const Reading_Input& input, const Parsed_Reading& parsed);
 
 // The text as a reading: true when the window took it; else it shows why not.
 bool take_reading_text(const Reading_Input& input, const QString& text);

@@ -120,9 +120,7 @@ void Value_Entry::show_preview() {
     if (text.trimmed().isEmpty()) {
         preview = QString::fromUtf8(example);
     } else {
-        const Reading now = input_.reading();
-        preview =
-            preview_of(now, parse_reading(now, text.toStdU32String(), toolkit::number_symbols()));
+        preview = preview_of(input_.reading(), read_reading_text(input_, text));
     }
     preview_->setText(preview);
     // A reason may take two lines.
@@ -134,14 +132,14 @@ void Value_Entry::show_preview() {
 }
 
 void Value_Entry::take() {
-    const QString text = text_->text();
-    if (!parse_reading(input_.reading(), text.toStdU32String(), toolkit::number_symbols()).ok()) {
-        take_reading_text(input_, text); // says why, and the line stays for a correction
-        show_preview();
-        return;
+    const Parsed_Reading parsed = read_reading_text(input_, text_->text());
+    // A reading taken closes the line first, so that the choices meet the focus where it was:
+    // a choice that hides the focused control then leaves the focus on the option chosen, as
+    // a paste does. A reading refused says why, and the line stays for a correction.
+    if (parsed.ok()) {
+        close_entry();
     }
-    // The line closes first, so that the choices meet the focus where it was: a choice that
-    // hides the focused control then leaves the focus on the option chosen, as a paste does.
-    close_entry();
-    take_reading_text(input_, text);
+    if (!take_parsed_reading(input_, parsed)) {
+        show_preview();
+    }
 }
