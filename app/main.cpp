@@ -38,13 +38,14 @@ int main(int argc, char** argv) {
     install_qt_translations(qt_texts_directory());
     install_window_accessibility();
 
+    const bool wayland = on_wayland();
     // On Wayland windows and menus are hidden, not closed (hide_on_close.h).
-    set_hiding_instead_of_closing(on_wayland());
+    set_hiding_instead_of_closing(wayland);
 
     // Only a Wayland compositor can force a state on the window.
-    QWidget* window = show_in_top_window(new Main_Window, title_bar_is_ours(),
-                                         on_wayland() ? Insisting_Desktop::gets_its_way
-                                                      : Insisting_Desktop::refused);
+    QWidget* window =
+        show_in_top_window(new Main_Window, title_bar_is_ours(),
+                           wayland ? Insisting_Desktop::gets_its_way : Insisting_Desktop::refused);
     keep_out_of_resizing_states_on_x(window);
     // On Wayland the window is hidden, not closed, and the event loop told to end: the
     // program ends at once after it (below), so nothing is gained by taking the window down,
